@@ -1,0 +1,276 @@
+// The main window frmPageloom: menus, toolbar strip, document frame and status strip.
+#include "app/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/clock.h"
+#include "app/toolbar.h"
+#include "dialogs/aboutdialog.h"
+#include "documents/closedocument.h"
+#include "documents/exiteditor.h"
+#include "editing/typedkey.h"
+#include "host/qt/qthost.h"
+#include "state/commonoperations.h"
+#include "ui/formbase.h"
+
+namespace pageloom {
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+
+int twips(int value, const QWidget* w) { return value * w->logicalDpiX() / 1440; }
+
+}  // namespace
+
+MainWindow::MainWindow() {
+    setObjectName(QStringLiteral("frmPageloom"));
+    setWindowTitle(QStringLiteral("Pageloom"));
+    setWindowIcon(QIcon(QStringLiteral(":/pageloom.svg")));
+    registerAllForms();
+    registerAllCommands(m_commands);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_toolbar = new ToolbarStrip;
+    m_mdi = new QMdiArea;
+    m_mdi->setBackground(kGrey);
+    m_mdi->setMouseTracking(true);
+    m_mdi->viewport()->setMouseTracking(true);
+    m_mdi->viewport()->installEventFilter(this);
+    auto* status = new QWidget;
+    status->setObjectName(QStringLiteral("Picture2"));
+    buildStatusStrip(status);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_mdi, 1);
+    layout->addWidget(status);
+    setCentralWidget(central);
+
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, kGrey);
+    m_toolbar->setPalette(grey);
+    status->setPalette(grey);
+    status->setAutoFillBackground(true);
+
+    m_host = std::make_unique<QtHost>(*this, *m_mdi);
+    m_host->modelessChanged = [this] { render(); };
+    MdiDocumentWindows& windows = m_host->windows();
+    windows.keyHook = [this](const TypedKey& key) {
+        typeKey(m_state, *m_host, key);
+        render();
+    };
+    windows.unexpectedChange = [this] {
+        markActiveUnsaved(m_state, *m_host);
+        render();
+    };
+    windows.closeRequested = [this](MdiDocumentWindow& w) { closeRequested(w); };
+    windows.surfaceHovered = [this] {
+        m_state.view.hint.clear();
+        m_hintLabel->clear();
+    };
+
+    m_menus = buildMenus(*menuBar());
+    windows.contextMenu = m_menus.menus.value(QStringLiteral("mnuEdit"));
+    wireMenus();
+    wireToolbar();
+
+    m_clock = new QTimer(this);
+    m_clock->setSingleShot(true);
+    m_clock->setTimerType(Qt::CoarseTimer);
+    connect(m_clock, &QTimer::timeout, this, &MainWindow::tickClock);
+
+    startUp();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildStatusStrip(QWidget* strip) {
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(2);
+    auto label = [&](const char* name, int width) {
+        auto* l = new QLabel;
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setMinimumWidth(twips(width, this));
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+        row->addWidget(l);
+        return l;
+    };
+    m_hintLabel = label("lblToolTip", 6750);
+    m_saveLabel = label("lblSaveStatus", 1095);
+    m_saveLabel->setAlignment(Qt::AlignCenter);
+    m_timeLabel = label("lblTime", 1335);
+    row->addStretch();
+    strip->setMouseTracking(true);
+    strip->installEventFilter(this);
+    strip->setFixedHeight(std::max(twips(450, this), m_timeLabel->sizeHint().height() + 4));
+}
+
+void MainWindow::startUp() {
+    resize(twips(9600, this), twips(6800, this));
+    move(0, 0);
+    disableDocumentCommands(m_state);
+    m_host->setCurrentDirectory(m_host->programDirectory());
+    m_state.view.recentSeparatorVisible = false;
+    run(QStringLiteral("frmPageloom.Load"));
+    tickClock();
+    render();
+}
+
+void MainWindow::wireMenus() {
+    for (auto it = m_menus.actions.constBegin(); it != m_menus.actions.constEnd(); ++it) {
+        const QString name = it.key();
+        if (m_menus.menus.contains(name)) continue;
+        connect(it.value(), &QAction::triggered, this, [this, name] { run(name); });
+    }
+    for (auto it = m_menus.menus.constBegin(); it != m_menus.menus.constEnd(); ++it) {
+        const QString open = it.key() + QStringLiteral(".Open");
+        connect(it.value(), &QMenu::aboutToShow, this, [this, open] { run(open); });
+    }
+    QMenu* file = m_menus.menus.value(QStringLiteral("mnuFile"));
+    m_recentSeparator = file->addSeparator();
+    m_recentSeparator->setObjectName(QStringLiteral("mnuFileArray0"));
+    m_recentSeparator->setVisible(false);
+    connect(m_menus.menus.value(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this,
+            &MainWindow::fillWindowMenu);
+
+    m_commands["mnuCascade"] = plain([](EditorState&, Host& h) { h.windows().cascade(); });
+    m_commands["mnuTile"] = plain([](EditorState&, Host& h) { h.windows().tile(); });
+    m_commands["mnuIcons"] = plain([](EditorState&, Host& h) { h.windows().arrangeIcons(); });
+    m_commands["mnuAbout"] = plain([](EditorState&, Host& h) {
+        AboutDialog about;
+        h.showDialog(about);
+    });
+}
+
+void MainWindow::wireToolbar() {
+    connect(m_toolbar, &ToolbarStrip::clicked, this, [this](const QString& name) { run(name); });
+    connect(m_toolbar, &ToolbarStrip::hovered, this, &MainWindow::showHint);
+    QComboBox* format = m_toolbar->formatBox();
+    connect(format, &QComboBox::activated, this, [this](int index) {
+        run(QStringLiteral("cboFormat"), {index, m_toolbar->formatBox()->currentText()});
+    });
+    QComboBox* size = m_toolbar->sizeBox();
+    connect(size, &QComboBox::activated, this, [this](int index) {
+        run(QStringLiteral("cboFontSize"), {index, m_toolbar->sizeBox()->currentText()});
+    });
+    connect(size->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        run(QStringLiteral("cboFontSize.Change"), {-1, text});
+    });
+    size->lineEdit()->installEventFilter(this);
+}
+
+void MainWindow::fillWindowMenu() {
+    QMenu* menu = m_menus.menus.value(QStringLiteral("mnuWindow"));
+    for (QAction* a : m_windowListActions) {
+        menu->removeAction(a);
+        a->deleteLater();
+    }
+    m_windowListActions.clear();
+    const QList<DocumentWindow*> windows = m_host->windows().all();
+    if (windows.isEmpty()) return;
+    m_windowListActions << menu->addSeparator();
+    DocumentWindow* active = m_host->windows().active();
+    int n = 1;
+    for (DocumentWindow* w : windows) {
+        QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(n++).arg(w->caption()));
+        a->setCheckable(true);
+        a->setChecked(w == active);
+        auto* sub = static_cast<MdiDocumentWindow*>(w);
+        connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+        m_windowListActions << a;
+    }
+}
+
+void MainWindow::run(const QString& event, const ControlEvent& data) {
+    auto it = m_commands.constFind(event);
+    if (it != m_commands.constEnd()) (*it)(m_state, *m_host, data);
+    render();
+}
+
+void MainWindow::render() {
+    const MainWindowView& view = m_state.view;
+    for (auto it = view.enabled.constBegin(); it != view.enabled.constEnd(); ++it)
+        if (QAction* a = m_menus.actions.value(it.key())) a->setEnabled(it.value());
+    if (QAction* undo = m_menus.actions.value(QStringLiteral("mnuUndo")))
+        undo->setText(view.undoCaption);
+
+    m_recentSeparator->setVisible(view.recentSeparatorVisible);
+    QMenu* file = m_menus.menus.value(QStringLiteral("mnuFile"));
+    while (m_recentActions.size() < view.recentEntries.size()) {
+        const int n = int(m_recentActions.size()) + 1;
+        QAction* a = file->addAction(QString());
+        a->setObjectName(QStringLiteral("mnuFileArray%1").arg(n));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, n] {
+            run(QStringLiteral("mnuFileArray%1").arg(n), {n, {}});
+        });
+        m_recentActions << a;
+    }
+    for (int i = 0; i < m_recentActions.size(); ++i) {
+        const bool used = i < view.recentEntries.size();
+        m_recentActions[i]->setVisible(used);
+        if (!used) continue;
+        m_recentActions[i]->setText(view.recentEntries[i].caption);
+        m_recentActions[i]->setChecked(view.recentEntries[i].checked);
+    }
+    if (m_hintLabel->text() != view.hint) m_hintLabel->setText(view.hint);
+    if (m_saveLabel->text() != view.saveStatus) m_saveLabel->setText(view.saveStatus);
+    if (m_timeLabel->text() != view.time) m_timeLabel->setText(view.time);
+}
+
+void MainWindow::showHint(int hintCode) {
+    m_state.hintCode = hintCode;
+    m_state.view.hint = hintText(hintCode);
+    if (m_hintLabel->text() != m_state.view.hint) m_hintLabel->setText(m_state.view.hint);
+}
+
+void MainWindow::tickClock() {
+    // Woken once a minute, at the minute, rather than polling.
+    const QDateTime now = m_host->now();
+    m_state.view.time = clockText(now);
+    m_timeLabel->setText(m_state.view.time);
+    m_clock->start(msToNextMinute(now) + 20);
+}
+
+void MainWindow::closeRequested(MdiDocumentWindow& window) {
+    m_mdi->setActiveSubWindow(&window);
+    closeDocument(m_state, *m_host);
+    render();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (m_exiting) return;
+    m_exiting = true;
+    run(QStringLiteral("mnuExit"));
+    m_exiting = false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && watched != m_toolbar->sizeBox()->lineEdit()) {
+        showHint(0);
+    } else if (event->type() == QEvent::KeyPress &&
+               watched == m_toolbar->sizeBox()->lineEdit()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            run(QStringLiteral("cboFontSize.KeyPress"), {13, m_toolbar->sizeBox()->currentText()});
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace pageloom

@@ -1,0 +1,67 @@
+// The main window frmPageloom: menus, toolbar strip, document frame and status strip.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <memory>
+
+#include "app/menus.h"
+#include "state/commands.h"
+#include "state/editorstate.h"
+
+class QLabel;
+class QMdiArea;
+class QTimer;
+
+namespace pageloom {
+
+class QtHost;
+class ToolbarStrip;
+class MdiDocumentWindow;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    EditorState& state() { return m_state; }
+    QtHost& host() { return *m_host; }
+    QMdiArea& mdiArea() { return *m_mdi; }
+
+    // Runs the command of a control event, then shows the state it left.
+    void run(const QString& event, const ControlEvent& data = {});
+    // Puts the view data of EditorState into the widgets.
+    void render();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void startUp();
+    void buildStatusStrip(QWidget* strip);
+    void wireMenus();
+    void wireToolbar();
+    void fillWindowMenu();
+    void showHint(int hintCode);
+    void tickClock();
+    void closeRequested(MdiDocumentWindow& window);
+
+    EditorState m_state;
+    CommandTable m_commands;
+    QMdiArea* m_mdi;
+    std::unique_ptr<QtHost> m_host;
+    BuiltMenus m_menus;
+    QList<QAction*> m_recentActions;  // mnuFileArray items 1 to 4
+    QAction* m_recentSeparator = nullptr;
+    QList<QAction*> m_windowListActions;
+    ToolbarStrip* m_toolbar;
+    QLabel* m_hintLabel;
+    QLabel* m_saveLabel;
+    QLabel* m_timeLabel;
+    QTimer* m_clock;
+    bool m_exiting = false;
+};
+
+}  // namespace pageloom

@@ -1,0 +1,141 @@
+// The toolbar strip: two rows of picture buttons and the two format boxes.
+#include "app/toolbar.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/toolbaricons.h"
+#include "editing/formatlists.h"
+
+namespace pageloom {
+
+namespace {
+
+constexpr int kTopRowCount = 17;
+
+QFrame* line(QFrame::Shape shape) {
+    auto* frame = new QFrame;
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+}  // namespace
+
+const QList<ToolbarButton>& toolbarButtons() {
+    static const QList<ToolbarButton> buttons = {
+        {"imgNew", "Creating a new file."},
+        {"imgOpen", "Opening a file for edit."},
+        {"imgSave", "Saving current active file."},
+        {"imgPrinter", "Printing current active file."},
+        {"imgCut", "Cutting selected text to the Clipboard."},
+        {"imgCopy", "Copy selected text to the Clipboard."},
+        {"imgPaste", "Pasting text from the Clipboard."},
+        {"imgBody", "Edit body colour such as Text color, active link color etc."},
+        {"imgListing", "Creating a complex list."},
+        {"imgForms", "Creating a form."},
+        {"imgTable", "Creating a table."},
+        {"imgLinks", "Insert a HyperText link."},
+        {"imgImage", "Insert a image."},
+        {"imgLine", "Insert a definition horizontal line."},
+        {"imgCharacter", "Insert a special character."},
+        {"imgUnTags", "Un-tag selected texts."},
+        {"imgExit", "Exit the program."},
+        {"imgParagraph", "Insert a paragraph start tag<P>."},
+        {"imgH1", "Insert a Heading 1"},
+        {"imgH2", "Insert a Heading 2."},
+        {"imgH3", "Insert a heading 3."},
+        {"imgH4", "Insert a Heading 4."},
+        {"imgH5", "Inseat a Heading 5."},
+        {"imgH6", "Insert a Heading 6."},
+        {"imgBold", "Creating Bold text."},
+        {"imgItalic", "Creating Italic text."},
+        {"imgUnderLine", "Creating Under line text."},
+        {"imgNumberList", "Insert a simple number list."},
+        {"imgBulletList", "Insert a simple bullet list."},
+        {"imgDefinitionList", "Insert a simple definition list."},
+        {"imgLI", "Insert a listing tag <LI>."},
+        {"imgCenter", "Centering the selected text."},
+        {"imgLineBreak", "Insert a line break tag <BR>."},
+        {"imgHR", "Insert a horizontal rule line."},
+    };
+    return buttons;
+}
+
+QString hintText(int hintCode) {
+    if (hintCode < 1 || hintCode > toolbarButtons().size()) return {};
+    return QString::fromUtf8(toolbarButtons()[hintCode - 1].hint);
+}
+
+ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Picture1"));
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    auto* strip = new QVBoxLayout(this);
+    strip->setContentsMargins(2, 0, 2, 2);
+    strip->setSpacing(1);
+    auto* top = new QHBoxLayout;
+    auto* bottom = new QHBoxLayout;
+    for (QHBoxLayout* row : {top, bottom}) {
+        row->setSpacing(1);
+        row->setContentsMargins(0, 0, 0, 0);
+    }
+    strip->addWidget(line(QFrame::HLine));
+    strip->addLayout(top);
+    strip->addWidget(line(QFrame::HLine));
+    strip->addLayout(bottom);
+
+    m_format = new QComboBox;
+    m_format->setObjectName(QStringLiteral("cboFormat"));
+    for (const FontFormat& f : fontFormats()) m_format->addItem(QString::fromUtf8(f.item));
+    m_format->setCurrentIndex(0);
+    m_size = new QComboBox;
+    m_size->setObjectName(QStringLiteral("cboFontSize"));
+    m_size->setEditable(true);
+    m_size->setInsertPolicy(QComboBox::NoInsert);
+    m_size->addItems(fontSizes());
+    m_size->setCurrentIndex(0);
+    // Both boxes and the sixteen buttons share one 640-pixel row.
+    m_format->setFixedWidth(118);
+    m_size->setFixedWidth(56);
+    bottom->addWidget(m_format);
+    bottom->addWidget(m_size);
+
+    const auto& buttons = toolbarButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto* button = new QToolButton;
+        const QString name = QString::fromLatin1(buttons[i].name);
+        button->setObjectName(name);
+        button->setIcon(toolbarIcon(name));
+        button->setIconSize(QSize(22, 20));
+        button->setFixedSize(27, 25);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setProperty("hintCode", i + 1);
+        button->installEventFilter(this);
+        connect(button, &QToolButton::clicked, this, [this, name] { emit clicked(name); });
+        (i < kTopRowCount ? top : bottom)->addWidget(button);
+        if (name == QLatin1String("imgPaste") || name == QLatin1String("imgExit"))
+            top->addWidget(line(QFrame::VLine));
+    }
+    top->addStretch();
+    bottom->addStretch();
+}
+
+bool ToolbarStrip::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+        emit hovered(watched->property("hintCode").toInt());
+    return QWidget::eventFilter(watched, event);
+}
+
+void ToolbarStrip::mouseMoveEvent(QMouseEvent* event) {
+    emit hovered(0);
+    QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace pageloom

@@ -1,0 +1,32 @@
+// Closing the active document window, with the save question for a changed document.
+#include "documents/closedocument.h"
+
+#include "documents/documentfile.h"
+#include "state/commonoperations.h"
+
+namespace pageloom {
+
+bool closeDocument(EditorState& state, Host& host) {
+    DocumentWindow* window = host.windows().active();
+    if (!window) return false;
+    const QString caption = window->caption();
+    for (int n = 1; n <= state.openCount(); ++n) {
+        const DocumentSlot& slot = state.documents.slot(n);
+        if (slot.saveStatus != kUnsaved || slot.caption != caption) continue;
+        const int answer = host.messageBox(
+            kQuoteMark + caption + kQuoteMark + " has changed !\r\rDo you want to save it ?",
+            StyleWarningYesNoCancel, QStringLiteral("Save changes"));
+        if (answer == ResultCancel) return false;
+        if (answer != ResultYes) break;
+        if (!writeDocumentFile(caption, *window)) {
+            host.messageBox(QStringLiteral("Save Error for this program!!"), StyleStop,
+                            QStringLiteral("Save error"));
+            return false;
+        }
+    }
+    unregisterWindow(state, caption);
+    host.windows().destroy(window);
+    return true;
+}
+
+}  // namespace pageloom

@@ -1,0 +1,13 @@
+// Closing the active document window, with the save question for a changed document.
+#pragma once
+
+#include "host/host.h"
+#include "state/editorstate.h"
+
+namespace pageloom {
+
+// True when the window closed; false when the user cancelled or saving failed, and the
+// window then stays open with its slot as it was.
+bool closeDocument(EditorState& state, Host& host);
+
+}  // namespace pageloom

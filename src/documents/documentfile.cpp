@@ -1,0 +1,33 @@
+// Reading a document file whole and writing a document back to its file.
+#include "documents/documentfile.h"
+
+#include <QFile>
+
+#include "host/savefile.h"
+#include "state/editorstate.h"
+
+namespace pageloom {
+
+std::optional<DecodedText> readDocumentFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return decodeText(bytes);
+}
+
+QString textWithFinalLineBreak(const QString& text) {
+    if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) return text;
+    return text + kLineBreak;
+}
+
+bool writeDocumentFile(const QString& path, DocumentWindow& window) {
+    TextEncoding encoding = window.encoding();
+    const QByteArray bytes =
+        encodeTextLosslessly(textWithFinalLineBreak(window.textArea().text()), encoding);
+    if (!writeFileAtomically(path, bytes)) return false;
+    window.setEncoding(encoding);
+    return true;
+}
+
+}  // namespace pageloom

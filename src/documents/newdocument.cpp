@@ -1,0 +1,52 @@
+// The New command and the names of untitled documents.
+#include "documents/newdocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "dialogs/newformdialog.h"
+#include "documents/documentwindow.h"
+#include "documents/pagetemplate.h"
+#include "state/commonoperations.h"
+
+namespace pageloom {
+
+QString untitledName(const EditorState& state, Host& host) {
+    const QDir current(host.currentDirectory());
+    QStringList open;
+    for (DocumentWindow* w : host.windows().all()) open << w->caption();
+    for (int n = state.openCount() + 1;; ++n) {
+        const QString name = QStringLiteral("Untitle%1.html").arg(n);
+        if (!open.contains(name) && !QFileInfo::exists(current.filePath(name))) return name;
+    }
+}
+
+void newDocument(EditorState& state, Host& host) {
+    if (state.documents.isFull()) {
+        host.messageBox(QStringLiteral("Maximum multi open files for this program is 15.") +
+                            kLineBreak +
+                            QStringLiteral("please close some files and creat a new file again !"),
+                        StyleWarning, QStringLiteral("Maixmum open file"));
+        return;
+    }
+    NewFormDialog dialog(state, host);
+    host.showDialog(dialog);
+    if (!dialog.accepted()) {
+        state.view.saveStatus.clear();
+        return;
+    }
+    try {
+        host.setCurrentDirectory(host.programDirectory());
+        const QString caption = untitledName(state, host);
+        DocumentWindow& window = createDocumentWindow(state, host);
+        window.setCaption(caption);
+        window.textArea().setText(pageTemplate(dialog.pageHeader(), state.settings.email));
+        window.textArea().setSelStart(dialog.pageHeader().size());
+        registerWindow(state, caption, kSaved);
+        state.view.saveStatus.clear();
+    } catch (...) {
+        showInternalError(host);
+    }
+}
+
+}  // namespace pageloom

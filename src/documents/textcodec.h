@@ -1,0 +1,25 @@
+// Bytes to text and back: UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "host/documentwindows.h"
+
+namespace pageloom {
+
+struct DecodedText {
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// Every byte sequence decodes; a BOM stays in the text as U+FEFF.
+DecodedText decodeText(const QByteArray& bytes);
+// Nothing when a character cannot be held by the encoding (Windows-1252 only).
+std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding);
+// Encodes in the given encoding, or in UTF-8 when that cannot hold the text; the
+// encoding used is written back.
+QByteArray encodeTextLosslessly(const QString& text, TextEncoding& encoding);
+
+}  // namespace pageloom

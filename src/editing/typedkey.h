@@ -1,0 +1,20 @@
+// What a typed key does to the text: worked out, recorded, then applied.
+#pragma once
+
+#include "editing/undo.h"
+
+namespace pageloom {
+
+struct TypedKey {
+    enum Kind { Text, Enter, Backspace, Delete };
+    Kind kind = Text;
+    QString text;  // for Text: the characters typed
+};
+
+// The change the key makes at the current selection; nothing when it changes no text.
+std::optional<KeyEdit> keyEditFor(TextArea& area, const TypedKey& key);
+
+// The key hook: records the key's change, then makes it.
+void typeKey(EditorState& state, Host& host, const TypedKey& key);
+
+}  // namespace pageloom

@@ -1,0 +1,87 @@
+// The platform operations the editor relies on, behind one interface.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "host/dialog.h"
+#include "host/documentwindows.h"
+
+namespace pageloom {
+
+// Message box styles: the icon and the buttons.
+enum MessageStyle : int {
+    StyleOk = 0,
+    StyleStop = 16,
+    StyleWarning = 48,
+    StyleQuestionYesNo = 36,
+    StyleWarningYesNoCancel = 51,
+    StyleWarningYesNo = 52,
+};
+
+// Message box results.
+enum MessageResult : int { ResultOk = 1, ResultCancel = 2, ResultYes = 6, ResultNo = 7 };
+
+inline const QString kApplicationTitle = QStringLiteral("Pageloom");
+
+struct FileFilter {
+    QString label;    // shown as it stands
+    QString pattern;  // what the entry lists: "*.html; *.htm", "*.*" is every file
+};
+
+struct FileDialogRequest {
+    QList<FileFilter> filters;
+    int filterIndex = 1;  // 1-based, as selected when the dialog opens
+    QString fileName;     // filled in when the dialog opens
+};
+
+struct PrintRequest {
+    int fromPage = 0;
+    int toPage = 0;
+    int copies = 1;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // An empty title shows the application title. Returns a MessageResult.
+    virtual int messageBox(const QString& prompt, int style, const QString& title = {}) = 0;
+    // The text typed, empty on cancel.
+    virtual QString inputBox(const QString& prompt, const QString& title) = 0;
+    // The chosen full path, nothing on cancel.
+    virtual std::optional<QString> openFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFileDialog(const FileDialogRequest& request) = 0;
+    // A colour value with red in the low byte; nothing on cancel.
+    virtual std::optional<quint32> colourDialog() = 0;
+    virtual std::optional<PrintRequest> printDialog(const PrintRequest& preset) = 0;
+
+    // Shows the dialog modally and returns when it is done (or hidden).
+    virtual void showDialog(Dialog& dialog) = 0;
+    // Shows the dialog without blocking; brings it to the front when already shown.
+    virtual void showModeless(Dialog& dialog) = 0;
+    // True while the modeless dialog's form is on screen.
+    virtual bool isShown(const Dialog& dialog) const = 0;
+
+    virtual void clipboardClear() = 0;
+    virtual void clipboardSetText(const QString& text) = 0;
+    virtual QString clipboardText() const = 0;
+    virtual bool clipboardHasText() const = 0;
+
+    // Starts a program with its arguments, never through a shell; false when it cannot start.
+    virtual bool startProcess(const QString& program, const QStringList& arguments) = 0;
+    virtual QDateTime now() const = 0;
+    // The folder of the executable when writable, otherwise the per-user data folder.
+    virtual QString programDirectory() const = 0;
+    virtual QString currentDirectory() const = 0;
+    virtual bool setCurrentDirectory(const QString& path) = 0;
+    // Ends the process after the current event.
+    virtual void quit() = 0;
+
+    virtual DocumentWindows& windows() = 0;
+};
+
+}  // namespace pageloom

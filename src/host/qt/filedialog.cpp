@@ -1,0 +1,95 @@
+// The open and save file dialogs, filtering by each entry's own pattern.
+#include "host/qt/filedialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
+
+namespace pageloom {
+
+bool matchesFilePattern(const QString& fileName, const QString& patterns) {
+    for (QString pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        pattern = pattern.trimmed();
+        if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*")) return true;
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
+                                        pattern, QRegularExpression::UnanchoredWildcardConversion),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (QRegularExpression(QRegularExpression::anchoredPattern(re.pattern()),
+                               re.patternOptions())
+                .match(fileName)
+                .hasMatch())
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Lists folders always and files only when they match the chosen entry's pattern.
+class PatternProxy : public QSortFilterProxyModel {
+public:
+    explicit PatternProxy(QObject* parent) : QSortFilterProxyModel(parent) {}
+    void setPatterns(const QString& patterns) {
+        m_patterns = patterns;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        auto* model = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (!model) return true;
+        const QModelIndex index = model->index(row, 0, parent);
+        if (model->isDir(index)) return true;
+        return matchesFilePattern(model->fileName(index), m_patterns);
+    }
+
+private:
+    QString m_patterns;
+};
+
+}  // namespace
+
+void setupFileDialog(QFileDialog& dialog, const FileDialogRequest& request, FileDialogMode mode) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(mode == FileDialogMode::Open ? QFileDialog::AcceptOpen
+                                                      : QFileDialog::AcceptSave);
+    dialog.setFileMode(mode == FileDialogMode::Open ? QFileDialog::ExistingFile
+                                                    : QFileDialog::AnyFile);
+    QStringList labels;
+    for (const FileFilter& f : request.filters) labels << f.label;
+    auto* proxy = new PatternProxy(&dialog);
+    dialog.setProxyModel(proxy);
+    dialog.setNameFilters(labels);
+
+    const QList<FileFilter> filters = request.filters;
+    auto apply = [&dialog, proxy, filters](const QString& label) {
+        for (const FileFilter& f : filters) {
+            if (f.label != label) continue;
+            // Qt's own filter from the label's parentheses would hide files: list all.
+            if (auto* model = qobject_cast<QFileSystemModel*>(proxy->sourceModel()))
+                model->setNameFilters({QStringLiteral("*")});
+            proxy->setPatterns(f.pattern);
+            return;
+        }
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, apply);
+    const int index = std::clamp(request.filterIndex, 1, int(std::max<qsizetype>(labels.size(), 1)));
+    if (!labels.isEmpty()) {
+        dialog.selectNameFilter(labels[index - 1]);
+        apply(labels[index - 1]);
+    }
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+}
+
+std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                     FileDialogMode mode) {
+    QFileDialog dialog(parent);
+    setupFileDialog(dialog, request, mode);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+}
+
+}  // namespace pageloom

@@ -1,0 +1,25 @@
+// The open and save file dialogs, filtering by each entry's own pattern.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "host/host.h"
+
+class QFileDialog;
+class QWidget;
+
+namespace pageloom {
+
+enum class FileDialogMode { Open, Save };
+
+// Qt reads a filter's patterns from the parentheses of its label; our labels do not
+// always say what their entry lists, so the dialog filters by the entry's pattern.
+void setupFileDialog(QFileDialog& dialog, const FileDialogRequest& request, FileDialogMode mode);
+std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                     FileDialogMode mode);
+
+// Whether a file name matches a pattern list such as "*.html; *.htm"; "*.*" is every file.
+bool matchesFilePattern(const QString& fileName, const QString& patterns);
+
+}  // namespace pageloom

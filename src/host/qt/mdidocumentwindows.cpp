@@ -1,0 +1,105 @@
+// The document windows as MDI children of the main window.
+#include "host/qt/mdidocumentwindows.h"
+
+#include <QCloseEvent>
+#include <QDir>
+
+namespace pageloom {
+
+MdiDocumentWindow::MdiDocumentWindow(quint64 id, QString baseDirectory)
+    : m_id(id), m_base(std::move(baseDirectory)), m_area(new ScintillaTextArea) {
+    setObjectName(QStringLiteral("frmTemplate"));
+    setWidget(m_area);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+}
+
+void MdiDocumentWindow::closeEvent(QCloseEvent* event) {
+    if (destroying) return QMdiSubWindow::closeEvent(event);
+    event->ignore();
+    if (closeRequested) closeRequested(*this);
+}
+
+bool MdiDocumentWindow::event(QEvent* event) {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove) {
+        if (surfaceHovered) surfaceHovered();
+    }
+    return QMdiSubWindow::event(event);
+}
+
+MdiDocumentWindow* MdiDocumentWindows::create() {
+    auto* window = new MdiDocumentWindow(m_nextId++, QDir::currentPath());
+    window->textArea().keyHook = keyHook;
+    window->textArea().unexpectedChange = unexpectedChange;
+    window->textArea().contextMenu = contextMenu;
+    window->closeRequested = closeRequested;
+    window->surfaceHovered = surfaceHovered;
+    m_area.addSubWindow(window);
+    m_windows << window;
+    window->resize(m_area.viewport()->width() * 3 / 4, m_area.viewport()->height() * 3 / 4);
+    window->show();
+    m_area.setActiveSubWindow(window);
+    window->textArea().setFocus();
+    return window;
+}
+
+MdiDocumentWindow* MdiDocumentWindows::active() const {
+    // currentSubWindow, not activeSubWindow: the latter is null while a dialog has focus.
+    auto* window = qobject_cast<MdiDocumentWindow*>(m_area.currentSubWindow());
+    if (window && !window->destroying) return window;
+    return nullptr;
+}
+
+void MdiDocumentWindows::destroy(DocumentWindow* window) {
+    auto* mdi = static_cast<MdiDocumentWindow*>(window);
+    m_windows.removeOne(mdi);
+    mdi->destroying = true;
+    QList<QMdiSubWindow*> history = m_area.subWindowList(QMdiArea::ActivationHistoryOrder);
+    history.removeOne(mdi);
+    mdi->close();
+    if (!history.isEmpty()) {
+        m_area.setActiveSubWindow(history.last());
+        if (history.last()->widget()) history.last()->widget()->setFocus();
+    }
+}
+
+QList<DocumentWindow*> MdiDocumentWindows::all() const {
+    QList<DocumentWindow*> list;
+    for (MdiDocumentWindow* w : m_windows) list << w;
+    return list;
+}
+
+void MdiDocumentWindows::cascade() { m_area.cascadeSubWindows(); }
+
+void MdiDocumentWindows::tile() {
+    // One above the other, each as wide as the client area.
+    QList<QMdiSubWindow*> shown;
+    for (MdiDocumentWindow* w : m_windows)
+        if (!w->isMinimized()) shown << w;
+    if (shown.isEmpty()) return;
+    const QRect area = m_area.viewport()->rect();
+    const int height = area.height() / int(shown.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        shown[i]->showNormal();
+        shown[i]->setGeometry(0, i * height, area.width(), height);
+    }
+}
+
+void MdiDocumentWindows::arrangeIcons() {
+    // Minimised windows in a row along the bottom edge, left to right.
+    const QRect area = m_area.viewport()->rect();
+    int x = 0;
+    int y = area.bottom();
+    for (MdiDocumentWindow* w : m_windows) {
+        if (!w->isMinimized()) continue;
+        const QSize size = w->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            y -= size.height();
+        }
+        w->move(x, y - size.height() + 1);
+        x += size.width();
+    }
+}
+
+}  // namespace pageloom

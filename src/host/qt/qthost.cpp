@@ -1,0 +1,157 @@
+// The real host: Qt's message boxes, common dialogs, clipboard, processes and files.
+#include "host/qt/qthost.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "host/qt/filedialog.h"
+#include "ui/formbase.h"
+
+namespace pageloom {
+
+QtHost::QtHost(QWidget& mainWindow, QMdiArea& area) : m_main(mainWindow), m_windows(area) {}
+
+int QtHost::messageBox(const QString& prompt, int style, const QString& title) {
+    QMessageBox box(&m_main);
+    box.setWindowTitle(title.isEmpty() ? kApplicationTitle : title);
+    box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                    .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (style) {
+        case StyleStop: icon = QMessageBox::Critical; break;
+        case StyleWarning: icon = QMessageBox::Warning; break;
+        case StyleQuestionYesNo:
+            icon = QMessageBox::Question;
+            buttons = QMessageBox::Yes | QMessageBox::No;
+            break;
+        case StyleWarningYesNoCancel:
+            icon = QMessageBox::Warning;
+            buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            break;
+        case StyleWarningYesNo:
+            icon = QMessageBox::Warning;
+            buttons = QMessageBox::Yes | QMessageBox::No;
+            break;
+        default: break;
+    }
+    box.setIcon(icon);
+    box.setStandardButtons(buttons);
+    if (buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
+    else if (buttons & QMessageBox::No) box.setEscapeButton(QMessageBox::No);
+    switch (box.exec()) {
+        case QMessageBox::Yes: return ResultYes;
+        case QMessageBox::No: return ResultNo;
+        case QMessageBox::Cancel: return ResultCancel;
+        default: return (buttons & QMessageBox::Cancel) ? ResultCancel : ResultOk;
+    }
+}
+
+QString QtHost::inputBox(const QString& prompt, const QString& title) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(&m_main, title.isEmpty() ? kApplicationTitle : title,
+                                               prompt, QLineEdit::Normal, {}, &ok);
+    return ok ? text : QString();
+}
+
+std::optional<QString> QtHost::openFileDialog(const FileDialogRequest& request) {
+    return runFileDialog(&m_main, request, FileDialogMode::Open);
+}
+
+std::optional<QString> QtHost::saveFileDialog(const FileDialogRequest& request) {
+    return runFileDialog(&m_main, request, FileDialogMode::Save);
+}
+
+std::optional<quint32> QtHost::colourDialog() {
+    const QColor colour = QColorDialog::getColor(Qt::white, &m_main);
+    if (!colour.isValid()) return std::nullopt;
+    return quint32(colour.red()) | quint32(colour.green()) << 8 | quint32(colour.blue()) << 16;
+}
+
+std::optional<PrintRequest> QtHost::printDialog(const PrintRequest& preset) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, &m_main);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    if (preset.fromPage > 0) dialog.setFromTo(preset.fromPage, preset.toPage);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return PrintRequest{dialog.fromPage(), dialog.toPage(), printer.copyCount()};
+}
+
+void QtHost::showDialog(Dialog& dialog) {
+    FormBase* form = createForm(dialog, &m_main);
+    if (!form) {
+        qWarning("no form for %s", qPrintable(dialog.formName()));
+        return;
+    }
+    form->exec();
+    delete form;
+}
+
+void QtHost::showModeless(Dialog& dialog) {
+    if (QDialog* shown = m_modeless.value(&dialog); shown && shown->isVisible()) {
+        shown->raise();
+        shown->activateWindow();
+        return;
+    }
+    FormBase* form = createForm(dialog, &m_main);
+    if (!form) return;
+    form->setModal(false);
+    QObject::connect(form, &QDialog::finished, form, [this, form] {
+        form->deleteLater();
+        if (modelessChanged) modelessChanged();
+    });
+    m_modeless.insert(&dialog, form);
+    form->show();
+}
+
+bool QtHost::isShown(const Dialog& dialog) const {
+    QDialog* shown = m_modeless.value(&dialog);
+    return shown && shown->isVisible();
+}
+
+void QtHost::clipboardClear() { QGuiApplication::clipboard()->clear(); }
+
+void QtHost::clipboardSetText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+QString QtHost::clipboardText() const { return QGuiApplication::clipboard()->text(); }
+
+bool QtHost::clipboardHasText() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+bool QtHost::startProcess(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+QString resolveProgramDirectory() {
+    const QString own = QCoreApplication::applicationDirPath();
+    if (QFileInfo(own).isWritable()) return own;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return data;
+}
+
+QString QtHost::programDirectory() const {
+    static const QString directory = resolveProgramDirectory();
+    return directory;
+}
+
+QString QtHost::currentDirectory() const { return QDir::currentPath(); }
+
+bool QtHost::setCurrentDirectory(const QString& path) { return QDir::setCurrent(path); }
+
+void QtHost::quit() { QCoreApplication::exit(0); }
+
+}  // namespace pageloom

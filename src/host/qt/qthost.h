@@ -1,0 +1,53 @@
+// The real host: Qt's message boxes, common dialogs, clipboard, processes and files.
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+
+#include "host/host.h"
+#include "host/qt/mdidocumentwindows.h"
+
+class QWidget;
+class QDialog;
+
+namespace pageloom {
+
+class QtHost : public Host {
+public:
+    QtHost(QWidget& mainWindow, QMdiArea& area);
+
+    int messageBox(const QString& prompt, int style, const QString& title = {}) override;
+    QString inputBox(const QString& prompt, const QString& title) override;
+    std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<quint32> colourDialog() override;
+    std::optional<PrintRequest> printDialog(const PrintRequest& preset) override;
+    void showDialog(Dialog& dialog) override;
+    void showModeless(Dialog& dialog) override;
+    bool isShown(const Dialog& dialog) const override;
+    void clipboardClear() override;
+    void clipboardSetText(const QString& text) override;
+    QString clipboardText() const override;
+    bool clipboardHasText() const override;
+    bool startProcess(const QString& program, const QStringList& arguments) override;
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    QString programDirectory() const override;
+    QString currentDirectory() const override;
+    bool setCurrentDirectory(const QString& path) override;
+    void quit() override;
+    MdiDocumentWindows& windows() override { return m_windows; }
+
+    // Called after a modeless dialog handled an event, so the main window can redraw.
+    std::function<void()> modelessChanged;
+
+private:
+    QWidget& m_main;
+    MdiDocumentWindows m_windows;
+    QHash<const Dialog*, QPointer<QDialog>> m_modeless;
+};
+
+// The program's own directory: the executable's folder when writable, otherwise the
+// per-user data folder, created on demand.
+QString resolveProgramDirectory();
+
+}  // namespace pageloom

@@ -1,0 +1,242 @@
+// The document's text control: QScintilla under the TextArea contract.
+#include "host/qt/scintillatextarea.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qscilexerhtml.h>
+
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace pageloom {
+
+namespace {
+
+// Scintilla commands that only move the caret, scroll or select; every other binding
+// is removed so that nothing edits the text behind the key hook's back.
+bool onlyMoves(QsciCommand::Command c) {
+    using C = QsciCommand;
+    switch (c) {
+        case C::Delete: case C::DeleteBack: case C::DeleteBackNotLine: case C::DeleteWordLeft:
+        case C::DeleteWordRight: case C::DeleteWordRightEnd: case C::DeleteLineLeft:
+        case C::DeleteLineRight: case C::LineDelete: case C::LineCut: case C::LineCopy:
+        case C::LineTranspose: case C::LineDuplicate: case C::SelectAll:
+        case C::MoveSelectedLinesUp: case C::MoveSelectedLinesDown: case C::SelectionDuplicate:
+        case C::SelectionLowerCase: case C::SelectionUpperCase: case C::SelectionCut:
+        case C::SelectionCopy: case C::Paste: case C::EditToggleOvertype: case C::Newline:
+        case C::Formfeed: case C::Tab: case C::Backtab: case C::Undo: case C::Redo:
+        case C::ZoomIn: case C::ZoomOut: case C::ReverseLines:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// QString::fromUtf8 drops a leading BOM; the document keeps every character.
+QString fromUtf8Exactly(const char* bytes, qsizetype length) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                    QStringConverter::Flag::Stateless);
+    return utf8.decode(QByteArrayView(bytes, length));
+}
+
+}  // namespace
+
+ScintillaTextArea::ScintillaTextArea(QWidget* parent) : QsciScintilla(parent) {
+    setObjectName(QStringLiteral("txtUserArea"));
+    setUtf8(true);
+    SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
+    SendScintilla(SCI_USEPOPUP, 0L);
+    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+    setWrapMode(WrapNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
+
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    auto* lexer = new QsciLexerHTML(this);
+    lexer->setDefaultFont(font);
+    lexer->setFont(font);
+    setLexer(lexer);
+    setMarginType(0, NumberMargin);
+    setMarginWidth(0, QStringLiteral("00000"));
+    setMarginLineNumbers(0, true);
+    setMarginWidth(1, 0);
+
+    removeEditingKeys();
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                onModified(position, type);
+            });
+}
+
+void ScintillaTextArea::removeEditingKeys() {
+    for (QsciCommand* command : standardCommands()->commands()) {
+        if (onlyMoves(command->command())) continue;
+        command->setKey(0);
+        command->setAlternateKey(0);
+    }
+}
+
+const char* ScintillaTextArea::bytes() const {
+    return reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+}
+
+qsizetype ScintillaTextArea::byteLength() const { return SendScintilla(SCI_GETLENGTH); }
+
+qsizetype ScintillaTextArea::toUnits(qsizetype bytePosition) const {
+    return SendScintilla(SCI_COUNTCODEUNITS, 0L, long(bytePosition));
+}
+
+qsizetype ScintillaTextArea::toBytes(qsizetype units) const {
+    if (units <= 0) return 0;
+    if (units >= length()) return byteLength();
+    return SendScintilla(SCI_POSITIONRELATIVECODEUNITS, 0L, long(units));
+}
+
+QString ScintillaTextArea::text() const { return fromUtf8Exactly(bytes(), byteLength()); }
+
+qsizetype ScintillaTextArea::length() const { return toUnits(byteLength()); }
+
+void ScintillaTextArea::setText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    ++m_ownChange;
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_ADDTEXT, utf8.size(), utf8.constData());
+    --m_ownChange;
+    SendScintilla(SCI_GOTOPOS, 0L);
+}
+
+qsizetype ScintillaTextArea::selStart() const {
+    return toUnits(SendScintilla(SCI_GETSELECTIONSTART));
+}
+
+qsizetype ScintillaTextArea::selLength() const {
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    return toUnits(end) - toUnits(start);
+}
+
+void ScintillaTextArea::setSelStart(qsizetype start) {
+    SendScintilla(SCI_GOTOPOS, long(toBytes(start)));
+}
+
+void ScintillaTextArea::setSelLength(qsizetype length) {
+    const qsizetype start = selStart();
+    const long from = long(toBytes(start));
+    const long to = long(toBytes(start + std::max<qsizetype>(length, 0)));
+    SendScintilla(SCI_SETSEL, from, to);
+}
+
+QString ScintillaTextArea::selText() const {
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    return fromUtf8Exactly(bytes() + start, end - start);
+}
+
+void ScintillaTextArea::setSelText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    ++m_ownChange;
+    SendScintilla(SCI_SETTARGETRANGE, start, end);
+    SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.constData());
+    --m_ownChange;
+    SendScintilla(SCI_GOTOPOS, long(start + utf8.size()));
+}
+
+void ScintillaTextArea::onModified(int, int) {
+    if (m_ownChange == 0 && unexpectedChange) unexpectedChange();
+}
+
+void ScintillaTextArea::runKey(const TypedKey& key) {
+    if (keyHook) keyHook(key);
+    ensureCursorVisible();
+}
+
+bool ScintillaTextArea::event(QEvent* event) {
+    // QScintilla claims every key of its key map before the menus see it; the editing
+    // keys are gone from the map, and the menu shortcuts must win.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QsciScintilla::event(event);
+}
+
+void ScintillaTextArea::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (plain) return runKey({TypedKey::Enter, {}});
+            break;
+        case Qt::Key_Backspace:
+            if (plain) return runKey({TypedKey::Backspace, {}});
+            break;
+        case Qt::Key_Delete:
+            if (plain && !(mods & Qt::ShiftModifier)) return runKey({TypedKey::Delete, {}});
+            break;
+        case Qt::Key_Tab:
+            if (plain && !(mods & Qt::ShiftModifier)) return runKey({TypedKey::Text, "\t"});
+            break;
+        default:
+            break;
+    }
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) {
+        return c.isPrint() || c.isSurrogate() || c == QLatin1Char('\t');
+    });
+    // Ctrl+Alt is AltGr on some systems and types characters.
+    const bool typesText = plain || (mods & Qt::ControlModifier && mods & Qt::AltModifier);
+    if (printable && typesText) return runKey({TypedKey::Text, typed});
+    if (printable) return event->ignore();  // Ctrl or Alt with a character: not text
+    QsciScintilla::keyPressEvent(event);
+}
+
+void ScintillaTextArea::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    if (commit.isEmpty()) {
+        // Composition in progress: Scintilla shows it, the text gets it at commit.
+        ++m_ownChange;
+        QsciScintilla::inputMethodEvent(event);
+        --m_ownChange;
+        return;
+    }
+    QInputMethodEvent clear;  // ends the composition shown so far
+    ++m_ownChange;
+    QsciScintilla::inputMethodEvent(&clear);
+    --m_ownChange;
+    runKey({TypedKey::Text, commit});
+}
+
+void ScintillaTextArea::contextMenuEvent(QContextMenuEvent* event) {
+    if (contextMenu) contextMenu->exec(event->globalPos());
+    event->accept();
+}
+
+void ScintillaTextArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) return event->accept();  // no selection paste
+    QsciScintilla::mousePressEvent(event);
+}
+
+void ScintillaTextArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) return event->accept();
+    QsciScintilla::mouseReleaseEvent(event);
+}
+
+void ScintillaTextArea::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }
+void ScintillaTextArea::dragMoveEvent(QDragMoveEvent* event) { event->ignore(); }
+void ScintillaTextArea::dropEvent(QDropEvent* event) { event->ignore(); }
+
+}  // namespace pageloom

@@ -1,0 +1,60 @@
+// The document's text control: QScintilla under the TextArea contract.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <functional>
+
+#include "editing/typedkey.h"
+#include "host/textarea.h"
+
+class QMenu;
+
+namespace pageloom {
+
+class ScintillaTextArea : public QsciScintilla, public TextArea {
+    Q_OBJECT
+public:
+    explicit ScintillaTextArea(QWidget* parent = nullptr);
+
+    QString text() const override;
+    void setText(const QString& text) override;
+    qsizetype selStart() const override;
+    void setSelStart(qsizetype start) override;
+    qsizetype selLength() const override;
+    void setSelLength(qsizetype length) override;
+    QString selText() const override;
+    void setSelText(const QString& text) override;
+    qsizetype length() const override;
+
+    // Sees every key that changes the text; the hook records it and makes the change.
+    std::function<void(const TypedKey&)> keyHook;
+    // Told of a change that came neither through the commands nor through the key hook.
+    std::function<void()> unexpectedChange;
+    // Offered on a right click (the Edit menu).
+    QMenu* contextMenu = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void removeEditingKeys();
+    void onModified(int position, int modificationType);
+    void runKey(const TypedKey& key);
+    qsizetype toUnits(qsizetype bytePosition) const;
+    qsizetype toBytes(qsizetype units) const;
+    const char* bytes() const;
+    qsizetype byteLength() const;
+
+    int m_ownChange = 0;  // above 0 while we change the text ourselves
+};
+
+}  // namespace pageloom

@@ -1,0 +1,28 @@
+// The document's text control as the commands see it.
+#pragma once
+
+#include <QString>
+
+namespace pageloom {
+
+// Positions count UTF-16 code units of text() from 0; a CR LF counts as two.
+// Setting selStart empties the selection; a start past the end puts the caret at the
+// end; a length reaching past the end selects to the end; negative values count as 0.
+class TextArea {
+public:
+    virtual ~TextArea() = default;
+
+    virtual QString text() const = 0;
+    // Replaces the whole text; the caret goes to 0.
+    virtual void setText(const QString& text) = 0;
+    virtual qsizetype selStart() const = 0;
+    virtual void setSelStart(qsizetype start) = 0;
+    virtual qsizetype selLength() const = 0;
+    virtual void setSelLength(qsizetype length) = 0;
+    virtual QString selText() const = 0;
+    // Replaces the selection and leaves the caret after the new text, selection empty.
+    virtual void setSelText(const QString& text) = 0;
+    virtual qsizetype length() const { return text().size(); }
+};
+
+}  // namespace pageloom

@@ -1,0 +1,49 @@
+// Base of the Qt forms: binds a dialog's logic object to its widgets.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "host/dialog.h"
+
+class QLineEdit;
+
+namespace pageloom {
+
+class FormBase : public QDialog {
+    Q_OBJECT
+public:
+    FormBase(Dialog& logic, QWidget* parent);
+
+    Dialog& logic() { return m_logic; }
+
+protected:
+    // Puts what the logic object holds into the widgets.
+    virtual void refresh() {}
+    // Runs one event of the logic object, then refreshes and closes when it is done.
+    void handle(const std::function<void()>& event);
+    // Enter in a text box reaches the logic as key code 13.
+    void onEnter(QLineEdit* box, const std::function<void()>& event);
+
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Dialog& m_logic;
+    bool m_refreshing = false;
+
+protected:
+    // True while refresh() writes the widgets, so their change signals are not events.
+    bool refreshing() const { return m_refreshing; }
+    void runRefresh();
+};
+
+// Builds the form of a dialog by its formName(); nullptr for an unknown one.
+using FormFactory = std::function<FormBase*(Dialog&, QWidget* parent)>;
+void registerForm(const QString& formName, FormFactory factory);
+FormBase* createForm(Dialog& logic, QWidget* parent);
+// Registers every form of the program.
+void registerAllForms();
+
+}  // namespace pageloom

@@ -1,0 +1,49 @@
+// The Qt form of frmNewFormDialog.
+#include "ui/newformform.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/widgets.h"
+
+namespace pageloom {
+
+NewFormForm::NewFormForm(NewFormDialog& logic, QWidget* parent)
+    : FormBase(logic, parent), m_logic(logic) {
+    setWindowTitle(QStringLiteral("Create a New File "));
+    auto* layout = new QVBoxLayout(this);
+    m_comment = namedLineEdit("txtComment");
+    m_title = namedLineEdit("txtTitle");
+    layout->addWidget(groupBox("Comment of the home page", m_comment));
+    layout->addWidget(groupBox("Title of the home page", m_title));
+    auto* buttons = new QHBoxLayout;
+    QPushButton* body = namedButton("cmdBody", "Body");
+    QPushButton* ok = namedButton("cmdOK", "OK");
+    QPushButton* cancel = namedButton("cmdCancel", "Cancel");
+    buttons->addWidget(body);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    setMinimumWidth(380);
+
+    connect(m_comment, &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.commentChanged(t); }); });
+    connect(m_title, &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.titleChanged(t); }); });
+    onEnter(m_comment, [this] { m_logic.keyPressed(13); });
+    onEnter(m_title, [this] { m_logic.keyPressed(13); });
+    connect(body, &QPushButton::clicked, this, [this] { handle([&] { m_logic.body(); }); });
+    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
+    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+}
+
+void NewFormForm::refresh() {
+    setIfDifferent(m_comment, m_logic.comment());
+    setIfDifferent(m_title, m_logic.title());
+}
+
+}  // namespace pageloom

@@ -1,0 +1,43 @@
+// Small builders for the widgets the forms share.
+#include "ui/widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pageloom {
+
+QLineEdit* namedLineEdit(const char* objectName) {
+    auto* box = new QLineEdit;
+    box->setObjectName(QString::fromLatin1(objectName));
+    return box;
+}
+
+QPushButton* namedButton(const char* objectName, const QString& caption) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QLabel* namedLabel(const char* objectName, const QString& caption) {
+    auto* label = new QLabel(caption);
+    label->setObjectName(QString::fromLatin1(objectName));
+    return label;
+}
+
+QGroupBox* groupBox(const QString& caption, QWidget* content) {
+    auto* box = new QGroupBox(caption);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(content);
+    return box;
+}
+
+void setIfDifferent(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
+}  // namespace pageloom
