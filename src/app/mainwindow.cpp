@@ -31,7 +31,7 @@ int twips(int value, const QWidget* w) { return value * w->logicalDpiX() / 1440;
 
 }  // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow(const QString& programDirectory) {
     setObjectName(QStringLiteral("frmPageloom"));
     setWindowTitle(QStringLiteral("Pageloom"));
     setWindowIcon(QIcon(QStringLiteral(":/pageloom.svg")));
@@ -62,7 +62,7 @@ MainWindow::MainWindow() {
     status->setPalette(grey);
     status->setAutoFillBackground(true);
 
-    m_host = std::make_unique<QtHost>(*this, *m_mdi);
+    m_host = std::make_unique<QtHost>(*this, *m_mdi, programDirectory);
     m_host->modelessChanged = [this] { render(); };
     MdiDocumentWindows& windows = m_host->windows();
     windows.keyHook = [this](const TypedKey& key) {

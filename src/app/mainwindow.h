@@ -22,7 +22,8 @@ class MdiDocumentWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow();
+    // programDirectory replaces the program's own directory (tests use a temporary one).
+    explicit MainWindow(const QString& programDirectory = {});
     ~MainWindow() override;
 
     EditorState& state() { return m_state; }

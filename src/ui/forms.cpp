@@ -2,21 +2,13 @@
 #include "ui/aboutform.h"
 #include "ui/formbase.h"
 #include "ui/newformform.h"
+#include "ui/formlists.h"
 
 namespace pageloom {
 
-namespace {
-
-template <typename Form, typename Logic>
-void bind(const QString& name) {
-    registerForm(name, [](Dialog& logic, QWidget* parent) -> FormBase* {
-        return new Form(static_cast<Logic&>(logic), parent);
-    });
-}
-
-}  // namespace
-
 void registerAllForms() {
+    registerEditingForms();
+    registerFileForms();
     bind<NewFormForm, NewFormDialog>(QStringLiteral("frmNewFormDialog"));
     bind<AboutForm, AboutDialog>(QStringLiteral("frmAboutPageloom"));
 }

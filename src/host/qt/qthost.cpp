@@ -20,7 +20,10 @@
 
 namespace pageloom {
 
-QtHost::QtHost(QWidget& mainWindow, QMdiArea& area) : m_main(mainWindow), m_windows(area) {}
+QtHost::QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirectory)
+    : m_main(mainWindow),
+      m_windows(area),
+      m_programDirectory(programDirectory.isEmpty() ? resolveProgramDirectory() : programDirectory) {}
 
 int QtHost::messageBox(const QString& prompt, int style, const QString& title) {
     QMessageBox box(&m_main);
@@ -143,10 +146,7 @@ QString resolveProgramDirectory() {
     return data;
 }
 
-QString QtHost::programDirectory() const {
-    static const QString directory = resolveProgramDirectory();
-    return directory;
-}
+QString QtHost::programDirectory() const { return m_programDirectory; }
 
 QString QtHost::currentDirectory() const { return QDir::currentPath(); }
 

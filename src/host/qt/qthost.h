@@ -14,7 +14,8 @@ namespace pageloom {
 
 class QtHost : public Host {
 public:
-    QtHost(QWidget& mainWindow, QMdiArea& area);
+    // An empty programDirectory means the program's own directory.
+    QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirectory = {});
 
     int messageBox(const QString& prompt, int style, const QString& title = {}) override;
     QString inputBox(const QString& prompt, const QString& title) override;
@@ -44,6 +45,7 @@ private:
     QWidget& m_main;
     MdiDocumentWindows m_windows;
     QHash<const Dialog*, QPointer<QDialog>> m_modeless;
+    QString m_programDirectory;
 };
 
 // The program's own directory: the executable's folder when writable, otherwise the

@@ -1,0 +1,21 @@
+// Each subsystem's list of forms, and the helper that registers one.
+#pragma once
+
+#include "ui/formbase.h"
+
+namespace pageloom {
+
+// Registers Form (a FormBase taking Logic& and a parent) as the form of Logic's dialogs.
+template <typename Form, typename Logic>
+void bind(const QString& formName) {
+    registerForm(formName, [](Dialog& logic, QWidget* parent) -> FormBase* {
+        return new Form(static_cast<Logic&>(logic), parent);
+    });
+}
+
+// The forms of the editing commands and element dialogs.
+void registerEditingForms();
+// The forms of the file commands and settings.
+void registerFileForms();
+
+}  // namespace pageloom
