@@ -22,6 +22,7 @@ QFrame* line(QFrame::Shape shape) {
     auto* frame = new QFrame;
     frame->setFrameShape(shape);
     frame->setFrameShadow(QFrame::Sunken);
+    frame->setMouseTracking(true);  // the strip under it empties the hint
     return frame;
 }
 

@@ -216,7 +216,8 @@ void drawBody(QPainter& p) {
     page(p, span(3.5, 1.5, 20.5, 20.5), 4);
     const std::pair<QPointF, QColor> swatches[] = {
         {{6.5, 6.5}, kRed}, {{12.5, 6.5}, kGreen}, {{6.5, 12.5}, kAccent}, {{12.5, 12.5}, kWarm}};
-    for (const auto& [corner, colour] : swatches) outlinedRect(p, QRectF(corner, QSizeF(5, 5)), colour);
+    for (const auto& [corner, colour] : swatches)
+        outlinedRect(p, QRectF(corner, QSizeF(5, 5)), colour);
 }
 
 void drawListing(QPainter& p) {
@@ -324,8 +325,13 @@ void drawExit(QPainter& p) {
     // A light rim so the arrow reads against the dark doorway.
     p.setPen(pen(kPaper, 1.2));
     p.setBrush(kAccent);
-    p.drawPath(polygon({{11.0, 9.6}, {17.0, 9.6}, {17.0, 6.0}, {22.8, 11.0}, {17.0, 16.0},
-                        {17.0, 12.4}, {11.0, 12.4}}));
+    p.drawPath(polygon({{11.0, 9.6},
+                        {17.0, 9.6},
+                        {17.0, 6.0},
+                        {22.8, 11.0},
+                        {17.0, 16.0},
+                        {17.0, 12.4},
+                        {11.0, 12.4}}));
 }
 
 // --- The bottom row: the tag buttons.
@@ -435,7 +441,7 @@ const QHash<QString, Painting>& pictures() {
 }
 
 class ToolbarIconEngine final : public QIconEngine {
-public:
+  public:
     explicit ToolbarIconEngine(Painting painting) : m_painting(std::move(painting)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -455,8 +461,7 @@ public:
     }
 
     // `size` is in device pixels; the result carries `scale` so it paints at size / scale.
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State,
-                         qreal scale) override {
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
         if (size.isEmpty()) return QPixmap();
         if (scale <= 0) scale = 1.0;
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -474,7 +479,7 @@ public:
 
     QString key() const override { return QStringLiteral("pageloom-toolbar"); }
 
-private:
+  private:
     void draw(QPainter& painter, const QRectF& rect) const {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);

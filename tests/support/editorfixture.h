@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qtprinters.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
