@@ -1,6 +1,7 @@
 // The main window frmPageloom: menus, toolbar strip, document frame and status strip.
 #include "app/mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,7 +36,8 @@ int twips(int value, const QWidget* w) { return value * w->logicalDpiX() / 1440;
 MainWindow::MainWindow(const QString& programDirectory) {
     setObjectName(QStringLiteral("frmPageloom"));
     setWindowTitle(QStringLiteral("Pageloom"));
-    setWindowIcon(QIcon(QStringLiteral(":/pageloom.svg")));
+    // The SVG icon engine is loaded after the first paint: start-up is felt.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pageloom.svg"))); });
     registerAllForms();
     registerAllCommands(m_commands);
 
@@ -88,6 +91,17 @@ MainWindow::MainWindow(const QString& programDirectory) {
     m_clock->setSingleShot(true);
     m_clock->setTimerType(Qt::CoarseTimer);
     connect(m_clock, &QTimer::timeout, this, &MainWindow::tickClock);
+
+    // The session ending is one more way of closing the main window: it runs Exit.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (m_exiting || !manager.allowsInteraction()) return;
+        m_exiting = true;
+        const bool ended = exitEditor(m_state, *m_host);
+        m_exiting = false;
+        manager.release();
+        render();
+        if (!ended) manager.cancel();
+    });
 
     startUp();
 }

@@ -102,8 +102,10 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     m_size->addItems(fontSizes());
     m_size->setCurrentIndex(0);
     // Both boxes and the sixteen buttons share one 640-pixel row.
-    m_format->setFixedWidth(118);
-    m_size->setFixedWidth(56);
+    m_format->setFixedWidth(106);
+    m_size->setFixedWidth(52);
+    m_format->setFocusPolicy(Qt::ClickFocus);
+    m_size->setFocusPolicy(Qt::ClickFocus);
     bottom->addWidget(m_format);
     bottom->addWidget(m_size);
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <memory>
 #include <QIconEngine>
 #include <QImage>
 #include <QList>
@@ -442,15 +443,14 @@ const QHash<QString, Painting>& pictures() {
 
 class ToolbarIconEngine final : public QIconEngine {
   public:
-    explicit ToolbarIconEngine(Painting painting) : m_painting(std::move(painting)) {}
+    // The cache is shared by every engine of the same picture.
+    ToolbarIconEngine(Painting painting, std::shared_ptr<QHash<QString, QPixmap>> cache)
+        : m_painting(std::move(painting)), m_cache(std::move(cache)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        if (mode != QIcon::Disabled) {
-            draw(*painter, rect);
-            return;
-        }
-        // The greyed form is made from pixels, so render at the target's own density.
+        // Drawn once per size and density, then painted from the cache: the toolbar
+        // repaints often and vector drawing is slow.
         const QPaintDevice* device = painter->device();
         const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
         painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
@@ -464,6 +464,9 @@ class ToolbarIconEngine final : public QIconEngine {
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
         if (size.isEmpty()) return QPixmap();
         if (scale <= 0) scale = 1.0;
+        const QString key = QStringLiteral("%1x%2@%3/%4")
+                                .arg(size.width()).arg(size.height()).arg(scale).arg(int(mode));
+        if (auto it = m_cache->constFind(key); it != m_cache->constEnd()) return *it;
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         image.setDevicePixelRatio(scale);
@@ -472,10 +475,10 @@ class ToolbarIconEngine final : public QIconEngine {
             draw(painter, QRectF(0, 0, size.width() / scale, size.height() / scale));
         }
         if (mode == QIcon::Disabled) greyOut(image);
-        return QPixmap::fromImage(std::move(image));
+        return (*m_cache)[key] = QPixmap::fromImage(std::move(image));
     }
 
-    QIconEngine* clone() const override { return new ToolbarIconEngine(m_painting); }
+    QIconEngine* clone() const override { return new ToolbarIconEngine(m_painting, m_cache); }
 
     QString key() const override { return QStringLiteral("pageloom-toolbar"); }
 
@@ -506,6 +509,7 @@ class ToolbarIconEngine final : public QIconEngine {
     }
 
     Painting m_painting;
+    std::shared_ptr<QHash<QString, QPixmap>> m_cache;
 };
 
 }  // namespace
@@ -513,7 +517,10 @@ class ToolbarIconEngine final : public QIconEngine {
 QIcon toolbarIcon(const QString& objectName) {
     const auto it = pictures().constFind(objectName);
     if (it == pictures().constEnd()) return QIcon();
-    return QIcon(new ToolbarIconEngine(*it));
+    static QHash<QString, std::shared_ptr<QHash<QString, QPixmap>>> caches;
+    auto& cache = caches[objectName];
+    if (!cache) cache = std::make_shared<QHash<QString, QPixmap>>();
+    return QIcon(new ToolbarIconEngine(*it, cache));
 }
 
 }  // namespace pageloom

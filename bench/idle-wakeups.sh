@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Counts how often an idle editor with one document wakes up: context switches of all
+# its threads over 10 seconds, with the focus on another window. Needs Xvfb and xdotool.
+# Usage: bench/idle-wakeups.sh path/to/pageloom
+set -euo pipefail
+program=${1:?path to the pageloom binary}
+display=:97
+Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+sleep 1
+work=$(mktemp -d)
+cp "$program" "$work/pageloom"
+"$work/pageloom" >/dev/null 2>&1 &
+editor=$!
+other=""
+trap 'kill $editor $other $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+sleep 1.5
+window=$(xdotool search --pid "$editor" --name '^Pageloom$' | head -1)
+xdotool windowfocus "$window"; sleep 0.2
+xdotool key ctrl+n; sleep 0.5; xdotool key Return; sleep 0.5
+# Give the focus to another program's window.
+cp "$program" "$work/other"
+"$work/other" >/dev/null 2>&1 &
+other=$!
+sleep 1.5
+xdotool windowfocus "$(xdotool search --pid "$other" --name '^Pageloom$' | head -1)"
+sleep 1
+count() { cat /proc/"$editor"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}'; }
+before=$(count)
+sleep 10
+after=$(count)
+echo "context switches in 10 s: $((after - before)) ($(( (after - before) / 10 )) per second)"
