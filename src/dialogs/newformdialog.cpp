@@ -1,6 +1,7 @@
 // The logic of frmNewFormDialog: the comment and title of a new page.
 #include "dialogs/newformdialog.h"
 
+#include "dialogs/bodydialog.h"
 #include "documents/pagetemplate.h"
 
 namespace pageloom {
@@ -16,6 +17,8 @@ void NewFormDialog::keyPressed(int code) {
 void NewFormDialog::body() {
     m_state.bodyForNewDocument = true;
     // The Body dialog stores its attributes for this page in bodyAttributes.
+    BodyDialog dialog(m_state, m_host);
+    m_host.showDialog(dialog);
 }
 
 void NewFormDialog::ok() {

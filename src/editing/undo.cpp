@@ -1,5 +1,7 @@
-// Recording changes in the one undo record.
+// The one undo record: capturing a change, the insertion protocol, and Undo/Redo.
 #include "editing/undo.h"
+
+#include <algorithm>
 
 #include "state/commonoperations.h"
 
@@ -13,6 +15,54 @@ void captureUndo(EditorState& state, Host& host) {
     state.undo.replacedStart = area.selStart();
     state.undo.windowId = window->id();
     state.view.undoCaption = kUndoCaption;
+}
+
+void insertSnippet(EditorState& state, Host& host, const QString& snippet,
+                   std::optional<qsizetype> caretBack, Recording recording) {
+    TextArea* area = activeTextArea(host);
+    if (!area) return;
+    area->setSelText(snippet);
+    if (recording == Recording::Record) {
+        state.undo.insertedText = snippet;
+        state.undo.insertedLength = snippet.size();
+    }
+    if (caretBack) {
+        state.undo.caretAfterInsert = area->selStart();
+        area->setSelStart(state.undo.caretAfterInsert - *caretBack);
+    }
+    markActiveUnsaved(state, host);
+}
+
+void recordNoChange(EditorState& state) {
+    state.undo.insertedText = state.undo.replacedText;
+    state.undo.insertedLength = state.undo.replacedText.size();
+}
+
+void undoOrRedo(EditorState& state, Host& host) {
+    DocumentWindow* window = host.windows().active();
+    if (!window) return;
+    const UndoRecord& record = state.undo;
+    // The start-up record (window 0) belongs to no document and changes no text anywhere.
+    if (record.windowId != 0 && record.windowId != window->id()) return;
+    TextArea& area = window->textArea();
+    const QString text = area.text();
+    if (state.view.undoCaption == kUndoCaption) {
+        if (text.mid(record.replacedStart, record.insertedLength) != record.insertedText)
+            return;  // edited since: the record no longer describes this text
+        area.setSelStart(record.replacedStart);
+        area.setSelLength(record.insertedLength);
+        area.setSelText(record.replacedText);
+        state.view.undoCaption = kRedoCaption;
+    } else {
+        const qsizetype length = record.replacedText.size();
+        const qsizetype start = std::max<qsizetype>(0, area.selStart() - length);
+        if (text.mid(start, length) != record.replacedText) return;
+        area.setSelStart(start);
+        area.setSelLength(length);
+        area.setSelText(record.insertedText);
+        state.view.undoCaption = kUndoCaption;
+    }
+    markActiveUnsaved(state, host);
 }
 
 void captureTypedKey(EditorState& state, Host& host, const KeyEdit& edit) {

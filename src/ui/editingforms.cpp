@@ -1,8 +1,13 @@
 // The forms of the editing commands and element dialogs.
+#include "ui/bodyform.h"
 #include "ui/formlists.h"
+#include "ui/specialcharform.h"
 
 namespace pageloom {
 
-void registerEditingForms() {}
+void registerEditingForms() {
+    bind<BodyForm, BodyDialog>(QStringLiteral("frmBody"));
+    bind<SpecialCharForm, SpecialCharDialog>(SpecialCharDialog::name());
+}
 
 }  // namespace pageloom

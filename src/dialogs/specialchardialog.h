@@ -1,0 +1,60 @@
+// The logic of frmSpecialChar: the palette of numeric character references.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include "host/dialog.h"
+#include "host/host.h"
+#include "state/editorstate.h"
+
+namespace pageloom {
+
+// One place of the palette's two grids.
+struct CharPlace {
+    enum Frame { Symbol, Character };
+    const char* name;  // objectName: Command1 ... Command95, Image1
+    int code;          // the ANSI code it shows
+    Frame frame;
+    int row;     // from 1
+    int column;  // from 1
+    const char* inserts = nullptr;  // where it departs from "&#" and the code
+
+    bool isPicture() const { return code == '&'; }
+    // What a click inserts: "&#" and the code in decimal unless the place says otherwise.
+    QString insertion() const;
+};
+
+// All 96 places, symbol frame first, each grid row by row.
+const QList<CharPlace>& charPlaces();
+
+class SpecialCharDialog : public Dialog {
+public:
+    SpecialCharDialog(EditorState& state, Host& host);
+
+    static QString name() { return QStringLiteral("frmSpecialChar"); }
+    QString formName() const override { return name(); }
+
+    // The load step: empties the record's inserted text and sets every button's caption.
+    void load();
+    // A button's caption: its character once loaded; the picture has none.
+    QString caption(const QString& place) const { return m_captions.value(place); }
+
+    // A click on a button or Image1: the palette hides, then the reference replaces the
+    // active selection and the document is marked unsaved. The record is left alone.
+    void click(const QString& place);
+    // The close box: closes without inserting; the opener then unloads the palette.
+    void closeBox() override { finish(false); }
+
+private:
+    EditorState& m_state;
+    Host& m_host;
+    QHash<QString, QString> m_captions;
+};
+
+// imgCharacter and mnuCharEntities after their guard: captureUndo, then the palette,
+// loaded on its first showing and after its close box, otherwise the one kept hidden.
+void openSpecialCharacters(EditorState& state, Host& host);
+
+}  // namespace pageloom
