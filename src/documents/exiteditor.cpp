@@ -1,7 +1,10 @@
-// Exit: the question, every window through its save question, then the end.
+// Exit: the question, every window through its save question, the settings, the end.
 #include "documents/exiteditor.h"
 
+#include <QDir>
+
 #include "documents/closedocument.h"
+#include "state/settingsfile.h"
 
 namespace pageloom {
 
@@ -11,6 +14,14 @@ bool exitEditor(EditorState& state, Host& host) {
         return false;
     for (int k = state.openCount(); k > 0; --k)
         if (!closeDocument(state, host)) return false;
+    if (!writeSettingsFile(state, host)) {
+        const QString path =
+            QDir::toNativeSeparators(QDir(host.programDirectory()).filePath(kSettingsFileName));
+        host.messageBox(QStringLiteral("The settings file ") + kQuoteMark + path + kQuoteMark +
+                            QStringLiteral(" cannot be written !") + kLineBreak +
+                            QStringLiteral("The settings and recent files of this run are lost."),
+                        StyleWarning, QStringLiteral("Exit Pageloom"));
+    }
     host.quit();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host/dialog.h"
+#include "host/documentwindows.h"
 #include "state/documenttable.h"
 
 namespace pageloom {
@@ -69,6 +70,8 @@ struct EditorState {
     int printToPage = 0;
 
     Settings settings;
+    // How pageloom.ini was read, and so how it is written back.
+    TextEncoding settingsEncoding = TextEncoding::Utf8;
     int hintCode = 0;
 
     // Hand-over fields between dialogs and their openers.

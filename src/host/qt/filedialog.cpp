@@ -1,7 +1,9 @@
 // The open and save file dialogs, filtering by each entry's own pattern.
 #include "host/qt/filedialog.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QRegularExpression>
@@ -25,6 +27,17 @@ bool matchesFilePattern(const QString& fileName, const QString& patterns) {
     return false;
 }
 
+bool matchesFileEntry(const QFileInfo& file, const QString& patterns) {
+    if (matchesFilePattern(file.fileName(), patterns)) return true;
+#ifndef Q_OS_WIN
+    // Programs here carry no ".exe": an entry for them lists what the system can run.
+    for (const QString& pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (pattern.trimmed().compare(QLatin1String("*.exe"), Qt::CaseInsensitive) == 0)
+            return file.isFile() && file.isExecutable();
+#endif
+    return false;
+}
+
 namespace {
 
 // Lists folders always and files only when they match the chosen entry's pattern.
@@ -42,7 +55,7 @@ protected:
         if (!model) return true;
         const QModelIndex index = model->index(row, 0, parent);
         if (model->isDir(index)) return true;
-        return matchesFilePattern(model->fileName(index), m_patterns);
+        return matchesFileEntry(model->fileInfo(index), m_patterns);
     }
 
 private:
@@ -76,6 +89,19 @@ void setupFileDialog(QFileDialog& dialog, const FileDialogRequest& request, File
         }
     };
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, apply);
+
+    // On a new entry Qt's save dialog gives the typed name the suffix it reads from the
+    // label ("page.html," for "(*.html, *.htm)", "page.*" for "(*.*)"): keep the name.
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (mode == FileDialogMode::Save && types && name) {
+        auto typed = std::make_shared<QString>();
+        QObject::connect(types, &QComboBox::currentIndexChanged, &dialog,
+                         [name, typed] { *typed = name->text(); });
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [name, typed] {
+            if (name->text() != *typed) name->setText(*typed);
+        });
+    }
     const int index = std::clamp(request.filterIndex, 1, int(std::max<qsizetype>(labels.size(), 1)));
     if (!labels.isEmpty()) {
         dialog.selectNameFilter(labels[index - 1]);

@@ -7,6 +7,7 @@
 #include "host/host.h"
 
 class QFileDialog;
+class QFileInfo;
 class QWidget;
 
 namespace pageloom {
@@ -21,5 +22,8 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
 
 // Whether a file name matches a pattern list such as "*.html; *.htm"; "*.*" is every file.
 bool matchesFilePattern(const QString& fileName, const QString& patterns);
+// Whether the dialog lists the file under the pattern list. Where programs carry no
+// ".exe", "*.exe" also lists every executable file.
+bool matchesFileEntry(const QFileInfo& file, const QString& patterns);
 
 }  // namespace pageloom

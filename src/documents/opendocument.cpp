@@ -1,0 +1,87 @@
+// Open and the recent-file entries: reading a file into a new document window.
+#include "documents/opendocument.h"
+
+#include <QFileInfo>
+
+#include "documents/documentfile.h"
+#include "documents/documentwindow.h"
+#include "state/commonoperations.h"
+#include "state/recentfiles.h"
+
+namespace pageloom {
+
+namespace {
+
+// True (after the message) when no slot is free for another window.
+bool refuseSixteenthWindow(EditorState& state, Host& host) {
+    if (!state.documents.isFull()) return false;
+    host.messageBox(QStringLiteral("Maximum multi open files for this program is 15.") +
+                        kLineBreak +
+                        QStringLiteral("please close some files and re-open this file again !"),
+                    StyleWarning, QStringLiteral("Maixmum open file"));
+    return true;
+}
+
+void showDocument(EditorState& state, Host& host, const QString& caption,
+                  const DecodedText& content, const QString& status) {
+    state.activeMarker = kActive;
+    DocumentWindow& window = createDocumentWindow(state, host);
+    window.setCaption(caption);
+    window.setEncoding(content.encoding);
+    window.textArea().setText(content.text);
+    window.textArea().setSelStart(0);
+    registerWindow(state, caption, status);
+    rememberRecentFile(state, host);
+}
+
+}  // namespace
+
+FileDialogRequest openFileRequest() {
+    return {{{QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")},
+             {QStringLiteral("HTML Files (*.html, *.htm)"), QStringLiteral("*.html; *.htm")},
+             {QStringLiteral("Text File (*.txt)"), QStringLiteral("*.txt")},
+             {QStringLiteral("Publish File (*.pub)"), QStringLiteral("*.txt")}},
+            2,
+            {}};
+}
+
+void openDocument(EditorState& state, Host& host) {
+    if (refuseSixteenthWindow(state, host)) return;
+    const std::optional<QString> chosen = host.openFileDialog(openFileRequest());
+    if (!chosen) return;
+    const QFileInfo info(*chosen);
+    if (!info.exists()) return;
+    if (info.size() > kLargestOpenedFile) {
+        host.messageBox(QStringLiteral("This file is too big for this editor,") + kLineBreak +
+                            QStringLiteral("please use an other editor program to create Web page !"),
+                        StyleWarning);
+        return;
+    }
+    const std::optional<DecodedText> content = readDocumentFile(*chosen);
+    if (!content) {
+        host.messageBox(QStringLiteral("This file is not a HTML text file !"), StyleStop,
+                        QStringLiteral("Open Error"));
+        return;
+    }
+    showDocument(state, host, *chosen, *content, kSaved);
+    state.view.saveStatus.clear();
+}
+
+void openRecentFile(EditorState& state, Host& host, int n) {
+    if (n < 1 || n > state.recentCount()) return;
+    // Like Open, a sixteenth window is refused before anything changes.
+    if (refuseSixteenthWindow(state, host)) return;
+    RecentEntry& entry = state.view.recentEntries[n - 1];
+    entry.checked = true;
+    const QString path = entry.caption.mid(2).trimmed();
+    const std::optional<DecodedText> content = readDocumentFile(path);
+    if (!content) {
+        host.messageBox(kQuoteMark + path + kQuoteMark + QStringLiteral(" is not found !"),
+                        StyleStop, QStringLiteral("Open Error"));
+        return;
+    }
+    // Counted as unsaved from the start; the save-status label stays as it was.
+    showDocument(state, host, path, *content, kUnsaved);
+}
+
+}  // namespace pageloom

@@ -1,0 +1,72 @@
+// Save and Save As: writing the active document to its file or to a new name.
+#include "documents/savedocument.h"
+
+#include <QFileInfo>
+
+#include "documents/documentfile.h"
+#include "state/commonoperations.h"
+#include "state/recentfiles.h"
+
+namespace pageloom {
+
+namespace {
+
+// Writes the window to its caption's file and sets the slot and label by the outcome:
+// a failed write must never read "Saved", or the next close would ask nothing.
+bool writeAndMark(EditorState& state, Host& host, DocumentWindow& window, int slot) {
+    const bool written = writeDocumentFile(window.caption(), window);
+    const QString& status = written ? kSaved : kUnsaved;
+    state.documents.slot(slot).saveStatus = status;
+    state.view.saveStatus = status;
+    if (written) rememberRecentFile(state, host);
+    return written;
+}
+
+}  // namespace
+
+FileDialogRequest saveFileRequest(const QString& fileName) {
+    return {{{QStringLiteral("All File (*.*)"), QStringLiteral("*.*")},
+             {QStringLiteral("HTML File (*.html, *.htm)"), QStringLiteral("*.html; *.htm")},
+             {QStringLiteral("Publish File (*.pub)"), QStringLiteral("*.pub")}},
+            2,
+            fileName};
+}
+
+void saveDocument(EditorState& state, Host& host) {
+    DocumentWindow* window = host.windows().active();
+    const std::optional<int> slot = window ? state.documents.findSlot(window->caption())
+                                           : std::nullopt;
+    if (!slot) {
+        showInternalError(host);
+        return;
+    }
+    if (!writeAndMark(state, host, *window, *slot))
+        host.messageBox(QStringLiteral("Save Error for this program!!"), StyleStop,
+                        QStringLiteral("Save error"));
+}
+
+void saveDocumentAs(EditorState& state, Host& host) {
+    DocumentWindow* window = host.windows().active();
+    if (!window) return;
+    const QString caption = window->caption();
+    const std::optional<int> slot = state.documents.findSlot(caption);
+    if (!slot) return;
+    const std::optional<QString> chosen = host.saveFileDialog(saveFileRequest(caption));
+    if (!chosen || chosen->isEmpty()) return;
+    const QString name = *chosen;
+    if (QFileInfo::exists(name) &&
+        host.messageBox(kQuoteMark + name + kQuoteMark +
+                            QStringLiteral(" already existing.\r\rReplace existing file ?"),
+                        StyleQuestionYesNo) != ResultYes)
+        return;
+    // The new name stays even when the write fails.
+    window->setCaption(name);
+    state.documents.slot(*slot).caption = name;
+    if (!writeAndMark(state, host, *window, *slot))
+        host.messageBox(QStringLiteral("Some error occurs when saveing the file(") + kQuoteMark +
+                            name + kQuoteMark + QStringLiteral(")!!\r") +
+                            QStringLiteral("please report to program vendor for this problem !"),
+                        StyleStop, QStringLiteral("Save Error"));
+}
+
+}  // namespace pageloom

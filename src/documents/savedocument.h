@@ -1,0 +1,20 @@
+// Save and Save As: writing the active document to its file or to a new name.
+#pragma once
+
+#include "host/host.h"
+#include "state/editorstate.h"
+
+namespace pageloom {
+
+// The Save As dialog's entries, the second selected when it opens.
+FileDialogRequest saveFileRequest(const QString& fileName);
+
+// Writes the active document to the file its caption names. Only a write that succeeded
+// marks it "Saved" and enters it in the recent files; a failed one leaves it "Unsaved".
+void saveDocument(EditorState& state, Host& host);
+
+// Asks for a name (and whether to replace an existing file, even the document's own),
+// renames the window and its slot, then writes as Save does.
+void saveDocumentAs(EditorState& state, Host& host);
+
+}  // namespace pageloom

@@ -1,0 +1,138 @@
+// The settings file pageloom.ini: the recent files, the person and the browser.
+#include "state/settingsfile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "documents/textcodec.h"
+#include "host/savefile.h"
+#include "state/recentfiles.h"
+
+namespace pageloom {
+
+namespace {
+
+const QString kListHeader = QStringLiteral("[CurrentFileList]");
+const QString kPersonHeader = QStringLiteral("[PersonInfo]");
+const QString kBrowserHeader = QStringLiteral("[Browser]");
+
+// CR LF, LF and CR all end a line; a final line end adds no empty line.
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines << text.mid(start);
+    return lines;
+}
+
+// A value with a line break would split its line and could add lines of its own.
+QString oneLine(QString value) {
+    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
+}
+
+}  // namespace
+
+void readSettingsText(EditorState& state, const QString& text) {
+    enum class Section { None, List, Person };
+    Section section = Section::None;
+    const QStringList lines = splitLines(text);
+    Settings& settings = state.settings;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (section != Section::None) {
+            if (line.isEmpty()) {
+                section = Section::None;
+                continue;
+            }
+            if (line.startsWith(QLatin1Char('['))) {
+                section = Section::None;  // examined below as the next header
+            } else if (section == Section::List) {
+                // Entries past the fourth are dropped: the list holds four.
+                addRecentEntry(state, line.mid(2));
+                continue;
+            } else {
+                if (line.startsWith(QLatin1String("Name="))) settings.name = line.mid(5);
+                else if (line.startsWith(QLatin1String("Company="))) settings.company = line.mid(8);
+                else if (line.startsWith(QLatin1String("Email="))) settings.email = line.mid(6);
+                continue;
+            }
+        }
+        if (line == kListHeader) {
+            state.view.recentSeparatorVisible = true;
+            section = Section::List;
+        } else if (line == kPersonHeader) {
+            section = Section::Person;
+        } else if (line == kBrowserHeader) {
+            // Only the next line is examined; a header there still starts its section.
+            if (i + 1 < lines.size() && lines[i + 1].startsWith(QLatin1String("Browser="))) {
+                settings.browserPath = lines[i + 1].mid(8);
+                ++i;
+            }
+        }
+    }
+}
+
+void readSettingsFile(EditorState& state, Host& host) {
+    QFile file(QDir(host.currentDirectory()).filePath(kSettingsFileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.view.recentSeparatorVisible = false;
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const bool failed = file.error() != QFileDevice::NoError;
+    DecodedText decoded = decodeText(bytes);
+    state.settingsEncoding = decoded.encoding;
+    // A BOM from another editor would hide the first header.
+    if (decoded.text.startsWith(QChar(0xFEFF))) decoded.text.remove(0, 1);
+    readSettingsText(state, decoded.text);
+    // What was read before a failure stays; the separator goes.
+    if (failed) state.view.recentSeparatorVisible = false;
+}
+
+QString settingsFileText(const EditorState& state) {
+    const Settings& s = state.settings;
+    QString text;
+    if (state.recentCount() > 0) {
+        text += kListHeader + kLineBreak;
+        for (int n = 1; n <= state.recentCount(); ++n)
+            text += QString::number(n) + QLatin1Char('=') +
+                    oneLine(recentPath(state.view.recentEntries[n - 1])) + kLineBreak;
+    }
+    text += kLineBreak;
+    // Any of the three: an e-mail or company typed without a name must survive too.
+    if (!s.name.isEmpty() || !s.company.isEmpty() || !s.email.isEmpty()) {
+        text += kPersonHeader + kLineBreak;
+        text += QStringLiteral("Name=") + oneLine(s.name) + kLineBreak;
+        text += QStringLiteral("Company=") + oneLine(s.company) + kLineBreak;
+        text += QStringLiteral("Email=") + oneLine(s.email) + kLineBreak;
+    }
+    text += kLineBreak;
+    if (!s.browserPath.isEmpty()) {
+        text += kBrowserHeader + kLineBreak;
+        text += QStringLiteral("Browser=") + oneLine(s.browserPath) + kLineBreak;
+    }
+    text += kLineBreak;
+    text += kLineBreak;
+    return text;
+}
+
+bool writeSettingsFile(EditorState& state, Host& host) {
+    host.setCurrentDirectory(host.programDirectory());
+    TextEncoding encoding = state.settingsEncoding;
+    const QByteArray bytes = encodeTextLosslessly(settingsFileText(state), encoding);
+    if (!writeFileAtomically(QDir(host.programDirectory()).filePath(kSettingsFileName), bytes))
+        return false;
+    state.settingsEncoding = encoding;
+    return true;
+}
+
+}  // namespace pageloom

@@ -1,0 +1,25 @@
+// The settings file pageloom.ini: the recent files, the person and the browser.
+#pragma once
+
+#include <QString>
+
+#include "host/host.h"
+#include "state/editorstate.h"
+
+namespace pageloom {
+
+inline const QString kSettingsFileName = QStringLiteral("pageloom.ini");
+
+// Reads pageloom.ini from the current directory into Settings and the recent entries.
+// A missing file leaves everything empty; nothing is reported.
+void readSettingsFile(EditorState& state, Host& host);
+// Reads the sections of the file's text, as readSettingsFile does.
+void readSettingsText(EditorState& state, const QString& text);
+
+// The file's content for the state: sections only for what is set, values on one line.
+QString settingsFileText(const EditorState& state);
+// Makes the program's directory current and writes pageloom.ini there. False when it
+// could not be written; the old file is then whole.
+bool writeSettingsFile(EditorState& state, Host& host);
+
+}  // namespace pageloom

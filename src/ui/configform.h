@@ -1,0 +1,29 @@
+// The Qt form of frmConfig.
+#pragma once
+
+#include "dialogs/configdialog.h"
+#include "ui/formbase.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace pageloom {
+
+class ConfigForm : public FormBase {
+    Q_OBJECT
+public:
+    ConfigForm(ConfigDialog& logic, QWidget* parent);
+
+protected:
+    void refresh() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ConfigDialog& m_logic;
+    QPlainTextEdit* m_name;
+    QLineEdit* m_company;
+    QLineEdit* m_email;
+    QLineEdit* m_browser;
+};
+
+}  // namespace pageloom
