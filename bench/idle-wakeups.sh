@@ -24,7 +24,10 @@ cp "$program" "$work/other"
 "$work/other" >/dev/null 2>&1 &
 other=$!
 sleep 1.5
-xdotool windowfocus "$(xdotool search --pid "$other" --name '^Pageloom$' | head -1)"
+# Some of the windows found are not mapped and refuse the focus.
+for w in $(xdotool search --pid "$other" --name '^Pageloom$'); do
+  [ "$w" = "$window" ] || xdotool windowfocus "$w" 2>/dev/null || true
+done
 sleep 1
 count() { cat /proc/"$editor"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}'; }
 before=$(count)

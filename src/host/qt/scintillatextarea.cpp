@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QStringDecoder>
 #include <algorithm>
@@ -70,6 +71,13 @@ ScintillaTextArea::ScintillaTextArea(QWidget* parent) : QsciScintilla(parent) {
     setMarginWidth(1, 0);
 
     removeEditingKeys();
+    // The caret blinks only while the program is in front: an editor in the background
+    // should not wake the machine twice a second. Scintilla keeps its focus (and its
+    // blink timer) when the whole program is deactivated.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState s) {
+                SendScintilla(SCI_SETFOCUS, s == Qt::ApplicationActive && hasFocus());
+            });
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int, int, int, int, int, int, int) {
                 onModified(position, type);

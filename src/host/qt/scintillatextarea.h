@@ -54,7 +54,8 @@ private:
     const char* bytes() const;
     qsizetype byteLength() const;
 
-    int m_ownChange = 0;  // above 0 while we change the text ourselves
+    int m_ownChange = 0;
+    int m_caretPeriod = 500;  // above 0 while we change the text ourselves
 };
 
 }  // namespace pageloom
