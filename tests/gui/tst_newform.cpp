@@ -1,0 +1,110 @@
+// The New-file and About forms bound to their logic, and typing into a real document.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/mainwindow.h"
+#include "dialogs/newformdialog.h"
+#include "host/qt/qthost.h"
+#include "qtprinters.h"
+#include "scriptedhost.h"
+#include "state/commonoperations.h"
+#include "ui/aboutform.h"
+#include "ui/newformform.h"
+
+namespace pageloom {
+namespace {
+
+class NewFormTest : public ::testing::Test {
+protected:
+    NewFormTest() : host(dir.path()), logic(state, host), form(logic, nullptr) {}
+    template <typename W>
+    W* child(const char* name) {
+        W* w = form.findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    QTemporaryDir dir;
+    EditorState state;
+    ScriptedHost host;
+    NewFormDialog logic;
+    NewFormForm form;
+};
+
+TEST_F(NewFormTest, FormShowsItsControls) {
+    EXPECT_EQ(form.windowTitle(), "Create a New File ");
+    EXPECT_EQ(form.objectName(), "frmNewFormDialog");
+    EXPECT_EQ(child<QPushButton>("cmdBody")->text(), "Body");
+    EXPECT_EQ(child<QPushButton>("cmdOK")->text(), "OK");
+    EXPECT_EQ(child<QPushButton>("cmdCancel")->text(), "Cancel");
+}
+
+TEST_F(NewFormTest, TypingFollowsAndEnterInTheCommentBoxActsAsOk) {
+    form.show();
+    QTest::keyClicks(child<QLineEdit>("txtTitle"), "My page");
+    QTest::keyClicks(child<QLineEdit>("txtComment"), "note");
+    EXPECT_EQ(logic.title(), "My page");
+    EXPECT_EQ(logic.comment(), "note");
+    QTest::keyClick(child<QLineEdit>("txtComment"), Qt::Key_Return);
+    EXPECT_TRUE(logic.accepted());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(logic.pageHeader().startsWith("<!-- note -->\r\n<HTML>\r\n<HEAD>\r\n<TITLE>My page</TITLE>"));
+}
+
+TEST_F(NewFormTest, CancelAndTheCloseBoxCancel) {
+    form.show();
+    child<QPushButton>("cmdCancel")->click();
+    EXPECT_TRUE(logic.isDone());
+    EXPECT_FALSE(logic.accepted());
+    EXPECT_FALSE(form.isVisible());
+
+    NewFormDialog again(state, host);
+    NewFormForm second(again, nullptr);
+    second.show();
+    second.close();
+    EXPECT_TRUE(again.isDone());
+    EXPECT_FALSE(again.accepted());
+}
+
+TEST(AboutForm, ShowsTheTitleAndClosesOnAClick) {
+    AboutDialog logic;
+    AboutForm form(logic, nullptr);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QLabel* title = form.findChild<QLabel*>("lblTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "Pageloom");
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(logic.isDone());
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(TypingInTheRealWindow, MarksUnsavedAndRecordsTheKey) {
+    QTemporaryDir dir;
+    MainWindow window(dir.path());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    MdiDocumentWindow* doc = window.host().windows().create();
+    doc->setCaption("typed.html");
+    registerWindow(window.state(), "typed.html", kSaved);
+    doc->textArea().setText("ab");
+    doc->textArea().setSelStart(1);
+    QTest::keyClicks(&doc->textArea(), "xy");
+    QTest::keyClick(&doc->textArea(), Qt::Key_Return);
+    QTest::keyClick(&doc->textArea(), Qt::Key_Backspace);
+    QTest::keyClick(&doc->textArea(), Qt::Key_Delete);
+    EXPECT_EQ(doc->textArea().text(), "axy");
+    EXPECT_EQ(window.state().documents.slot(1).saveStatus, kUnsaved);
+    EXPECT_EQ(window.findChild<QLabel*>("lblSaveStatus")->text(), "Unsaved");
+    EXPECT_EQ(window.findChild<QAction*>("mnuUndo")->text(), "Undo");
+    EXPECT_EQ(window.state().undo.replacedText, "b");  // Delete took the b
+    EXPECT_EQ(window.state().undo.replacedStart, 3);
+}
+
+}  // namespace
+}  // namespace pageloom
