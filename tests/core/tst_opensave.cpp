@@ -126,20 +126,24 @@ TEST_F(OpenSave, UnreadableFileShowsOpenError) {
                                           QFileDevice::ExeOther);
     writeBytes(path("secret.html"), "<P>hidden</P>");
     QFile::setPermissions(path("secret.html"), QFileDevice::WriteOwner);
-    const QString report = runInChild({.unprivileged = true}, [&](ChildReport& r) {
-        host.chooseOpenFile(path("secret.html"));
-        host.answerMessage(ResultOk);
-        openDocument(state, host);
-        r.check(host.messages.size() == 1, "one message");
-        if (host.messages.size() != 1) return;
-        r.equal(host.messages[0].text, "This file is not a HTML text file !", "text");
-        r.check(host.messages[0].style == 16, "style 16");
-        r.equal(host.messages[0].title, "Open Error", "title");
-        r.check(state.openCount() == 0 && host.windows().count() == 0, "no window");
-        r.check(state.activeMarker.isEmpty(), "activeMarker stays empty");
-        r.check(state.view.recentEntries.isEmpty(), "no recent entry");
-    });
-    EXPECT_EQ(report.toStdString(), "");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.html"));
+    for (const char* name : {"secret.html", "folder.html"}) {
+        SCOPED_TRACE(name);
+        const QString report = runInChild({.unprivileged = true}, [&](ChildReport& r) {
+            host.chooseOpenFile(path(name));
+            host.answerMessage(ResultOk);
+            openDocument(state, host);
+            r.check(host.messages.size() == 1, "one message");
+            if (host.messages.size() != 1) return;
+            r.equal(host.messages[0].text, "This file is not a HTML text file !", "text");
+            r.check(host.messages[0].style == 16, "style 16");
+            r.equal(host.messages[0].title, "Open Error", "title");
+            r.check(state.openCount() == 0 && host.windows().count() == 0, "no window");
+            r.check(state.activeMarker.isEmpty(), "activeMarker stays empty");
+            r.check(state.view.recentEntries.isEmpty(), "no recent entry");
+        });
+        EXPECT_EQ(report.toStdString(), "");
+    }
 }
 
 // Each file is opened and saved unchanged, then saved as another name; the second save
