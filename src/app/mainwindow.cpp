@@ -227,7 +227,6 @@ void MainWindow::render() {
         const int n = int(m_recentActions.size()) + 1;
         QAction* a = file->addAction(QString());
         a->setObjectName(QStringLiteral("mnuFileArray%1").arg(n));
-        a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, n] {
             run(QStringLiteral("mnuFileArray%1").arg(n), {n, {}});
         });
@@ -238,6 +237,8 @@ void MainWindow::render() {
         m_recentActions[i]->setVisible(used);
         if (!used) continue;
         m_recentActions[i]->setText(view.recentEntries[i].caption);
+        // Checkable only once chosen, so unchosen entries show no empty box.
+        m_recentActions[i]->setCheckable(view.recentEntries[i].checked);
         m_recentActions[i]->setChecked(view.recentEntries[i].checked);
     }
     if (m_hintLabel->text() != view.hint) m_hintLabel->setText(view.hint);

@@ -19,8 +19,7 @@ bool closeDocument(EditorState& state, Host& host) {
         if (answer == ResultCancel) return false;
         if (answer != ResultYes) break;
         if (!writeDocumentFile(caption, *window)) {
-            host.messageBox(QStringLiteral("Save Error for this program!!"), StyleStop,
-                            QStringLiteral("Save error"));
+            showSaveError(host);
             return false;
         }
     }

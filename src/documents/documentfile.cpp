@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "host/host.h"
 #include "host/savefile.h"
 #include "state/editorstate.h"
 
@@ -28,6 +29,11 @@ bool writeDocumentFile(const QString& path, DocumentWindow& window) {
     if (!writeFileAtomically(path, bytes)) return false;
     window.setEncoding(encoding);
     return true;
+}
+
+void showSaveError(Host& host) {
+    host.messageBox(QStringLiteral("Save Error for this program!!"), StyleStop,
+                    QStringLiteral("Save error"));
 }
 
 }  // namespace pageloom

@@ -19,4 +19,8 @@ QString textWithFinalLineBreak(const QString& text);
 // file is then whole.
 bool writeDocumentFile(const QString& path, DocumentWindow& window);
 
+class Host;
+// The message of a failed Save, also when saving on close.
+void showSaveError(Host& host);
+
 }  // namespace pageloom

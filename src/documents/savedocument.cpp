@@ -41,8 +41,7 @@ void saveDocument(EditorState& state, Host& host) {
         return;
     }
     if (!writeAndMark(state, host, *window, *slot))
-        host.messageBox(QStringLiteral("Save Error for this program!!"), StyleStop,
-                        QStringLiteral("Save error"));
+        showSaveError(host);
 }
 
 void saveDocumentAs(EditorState& state, Host& host) {
