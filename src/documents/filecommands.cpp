@@ -14,13 +14,18 @@ namespace pageloom {
 
 void registerFileCommands(CommandTable& table) {
     table["frmPageloom.Load"] = plain(readSettingsFile);
-    table["mnuNew"] = table["imgNew"] = plain(newDocument);
-    table["mnuOpen"] = table["imgOpen"] = plain(openDocument);
+    // One insertion per statement: a QHash reference dies when the next insertion rehashes.
+    table["mnuNew"] = plain(newDocument);
+    table["imgNew"] = plain(newDocument);
+    table["mnuOpen"] = plain(openDocument);
+    table["imgOpen"] = plain(openDocument);
     table["mnuClose"] = plain([](EditorState& s, Host& h) { closeDocument(s, h); });
     table["mnuSave"] = plain(saveDocument);
     table["imgSave"] = guarded(plain(saveDocument));
     table["mnuSaveAs"] = plain(saveDocumentAs);
-    table["mnuExit"] = table["imgExit"] = plain([](EditorState& s, Host& h) { exitEditor(s, h); });
+    const Command exit = plain([](EditorState& s, Host& h) { exitEditor(s, h); });
+    table["mnuExit"] = exit;
+    table["imgExit"] = exit;
     table["mnuConfig"] = plain(showConfiguration);
     for (int n = 1; n <= kRecentCapacity; ++n)
         table[QStringLiteral("mnuFileArray%1").arg(n)] = [](EditorState& s, Host& h,

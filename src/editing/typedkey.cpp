@@ -11,12 +11,6 @@ bool isPair(const QString& two) {
            (two == QLatin1String("\r\n") || (two[0].isHighSurrogate() && two[1].isLowSurrogate()));
 }
 
-QString textAt(TextArea& area, qsizetype start, qsizetype length) {
-    area.setSelStart(start);
-    area.setSelLength(length);
-    return area.selText();
-}
-
 }  // namespace
 
 std::optional<KeyEdit> keyEditFor(TextArea& area, const TypedKey& key) {
@@ -32,14 +26,14 @@ std::optional<KeyEdit> keyEditFor(TextArea& area, const TypedKey& key) {
             if (!selected.isEmpty()) return KeyEdit{start, selected, {}};
             if (start == 0) return std::nullopt;
             const qsizetype from = start >= 2 ? start - 2 : 0;
-            QString before = textAt(area, from, start - from);
+            QString before = selectRange(area, from, start - from);
             area.setSelStart(start);
             if (!isPair(before)) before = before.right(1);
             return KeyEdit{start - before.size(), before, {}};
         }
         case TypedKey::Delete: {
             if (!selected.isEmpty()) return KeyEdit{start, selected, {}};
-            QString after = textAt(area, start, 2);
+            QString after = selectRange(area, start, 2);
             area.setSelStart(start);
             if (after.isEmpty()) return std::nullopt;
             if (!isPair(after)) after = after.left(1);

@@ -45,23 +45,22 @@ void undoOrRedo(EditorState& state, Host& host) {
     // The start-up record (window 0) belongs to no document and changes no text anywhere.
     if (record.windowId != 0 && record.windowId != window->id()) return;
     TextArea& area = window->textArea();
-    const QString text = area.text();
-    if (state.view.undoCaption == kUndoCaption) {
-        if (text.mid(record.replacedStart, record.insertedLength) != record.insertedText)
-            return;  // edited since: the record no longer describes this text
-        area.setSelStart(record.replacedStart);
-        area.setSelLength(record.insertedLength);
-        area.setSelText(record.replacedText);
-        state.view.undoCaption = kRedoCaption;
-    } else {
-        const qsizetype length = record.replacedText.size();
-        const qsizetype start = std::max<qsizetype>(0, area.selStart() - length);
-        if (text.mid(start, length) != record.replacedText) return;
-        area.setSelStart(start);
-        area.setSelLength(length);
-        area.setSelText(record.insertedText);
-        state.view.undoCaption = kUndoCaption;
+    const bool undo = state.view.undoCaption == kUndoCaption;
+    // Undo replaces the inserted text at its start; Redo the restored text before the caret.
+    const qsizetype caret = area.selStart();
+    const qsizetype selected = area.selLength();
+    const QString& expected = undo ? record.insertedText : record.replacedText;
+    const qsizetype start = undo ? record.replacedStart
+                                 : std::max<qsizetype>(0, caret - record.replacedText.size());
+    const qsizetype length = undo ? record.insertedLength : record.replacedText.size();
+    if (selectRange(area, start, length) != expected) {
+        // Edited since: the record no longer describes this text.
+        area.setSelStart(caret);
+        area.setSelLength(selected);
+        return;
     }
+    area.setSelText(undo ? record.replacedText : record.insertedText);
+    state.view.undoCaption = undo ? kRedoCaption : kUndoCaption;
     markActiveUnsaved(state, host);
 }
 

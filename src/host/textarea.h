@@ -25,4 +25,11 @@ public:
     virtual qsizetype length() const { return text().size(); }
 };
 
+// Selects length characters from start and returns them (fewer at the end of the text).
+inline QString selectRange(TextArea& area, qsizetype start, qsizetype length) {
+    area.setSelStart(start);
+    area.setSelLength(length);
+    return area.selText();
+}
+
 }  // namespace pageloom

@@ -44,6 +44,8 @@ QString fromUtf8Exactly(const char* bytes, qsizetype length) {
     return utf8.decode(QByteArrayView(bytes, length));
 }
 
+constexpr long kWatchedChanges = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+
 }  // namespace
 
 ScintillaTextArea::ScintillaTextArea(QWidget* parent) : QsciScintilla(parent) {
@@ -54,7 +56,7 @@ ScintillaTextArea::ScintillaTextArea(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
     SendScintilla(SCI_USEPOPUP, 0L);
-    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+    SendScintilla(SCI_SETMODEVENTMASK, kWatchedChanges);
     setWrapMode(WrapNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -98,14 +100,24 @@ const char* ScintillaTextArea::bytes() const {
 
 qsizetype ScintillaTextArea::byteLength() const { return SendScintilla(SCI_GETLENGTH); }
 
+// Both conversions go through the UTF-16 line index, so they cost one line, not the
+// whole document up to the position.
 qsizetype ScintillaTextArea::toUnits(qsizetype bytePosition) const {
-    return SendScintilla(SCI_COUNTCODEUNITS, 0L, long(bytePosition));
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, long(bytePosition));
+    const long lineBytes = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long lineUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF16));
+    return lineUnits + SendScintilla(SCI_COUNTCODEUNITS, lineBytes, long(bytePosition));
 }
 
 qsizetype ScintillaTextArea::toBytes(qsizetype units) const {
     if (units <= 0) return 0;
     if (units >= length()) return byteLength();
-    return SendScintilla(SCI_POSITIONRELATIVECODEUNITS, 0L, long(units));
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, long(units),
+                                    long(SC_LINECHARACTERINDEX_UTF16));
+    const long lineBytes = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long lineUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF16));
+    if (units == lineUnits) return lineBytes;
+    return SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineBytes, long(units - lineUnits));
 }
 
 QString ScintillaTextArea::text() const { return fromUtf8Exactly(bytes(), byteLength()); }
@@ -114,10 +126,9 @@ qsizetype ScintillaTextArea::length() const { return toUnits(byteLength()); }
 
 void ScintillaTextArea::setText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    ++m_ownChange;
+    OwnChange own(*this);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_ADDTEXT, utf8.size(), utf8.constData());
-    --m_ownChange;
     SendScintilla(SCI_GOTOPOS, 0L);
 }
 
@@ -152,11 +163,22 @@ void ScintillaTextArea::setSelText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
-    ++m_ownChange;
-    SendScintilla(SCI_SETTARGETRANGE, start, end);
-    SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.constData());
-    --m_ownChange;
+    {
+        OwnChange own(*this);
+        SendScintilla(SCI_SETTARGETRANGE, start, end);
+        SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.constData());
+    }
     SendScintilla(SCI_GOTOPOS, long(start + utf8.size()));
+}
+
+ScintillaTextArea::OwnChange::OwnChange(ScintillaTextArea& area) : m_area(area) {
+    // Change notifications are costly per change (QScintilla builds them even without a
+    // receiver); ours need none, so they are off while we edit.
+    if (m_area.m_ownChange++ == 0) m_area.SendScintilla(SCI_SETMODEVENTMASK, 0L);
+}
+
+ScintillaTextArea::OwnChange::~OwnChange() {
+    if (--m_area.m_ownChange == 0) m_area.SendScintilla(SCI_SETMODEVENTMASK, kWatchedChanges);
 }
 
 void ScintillaTextArea::onModified(int, int) {
@@ -216,15 +238,15 @@ void ScintillaTextArea::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
     if (commit.isEmpty()) {
         // Composition in progress: Scintilla shows it, the text gets it at commit.
-        ++m_ownChange;
+        OwnChange own(*this);
         QsciScintilla::inputMethodEvent(event);
-        --m_ownChange;
         return;
     }
     QInputMethodEvent clear;  // ends the composition shown so far
-    ++m_ownChange;
-    QsciScintilla::inputMethodEvent(&clear);
-    --m_ownChange;
+    {
+        OwnChange own(*this);
+        QsciScintilla::inputMethodEvent(&clear);
+    }
     runKey({TypedKey::Text, commit});
 }
 

@@ -54,7 +54,17 @@ private:
     const char* bytes() const;
     qsizetype byteLength() const;
 
-    int m_ownChange = 0;
+    // Marks a change of our own for as long as it lives.
+    class OwnChange {
+    public:
+        explicit OwnChange(ScintillaTextArea& area);
+        ~OwnChange();
+
+    private:
+        ScintillaTextArea& m_area;
+    };
+
+    int m_ownChange = 0;  // above 0 while we change the text ourselves
     int m_caretPeriod = 500;  // above 0 while we change the text ourselves
 };
 
