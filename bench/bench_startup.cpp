@@ -102,8 +102,8 @@ void BM_ProcessStartUp(benchmark::State& state, const char* which) {
             state.SkipWithError("child failed");
     }
 }
-BENCHMARK_CAPTURE(BM_ProcessStartUp, bare, "bare")->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(BM_ProcessStartUp, pageloom, "pageloom")->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(BM_ProcessStartUp, bare, "bare")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK_CAPTURE(BM_ProcessStartUp, pageloom, "pageloom")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 }  // namespace
 
