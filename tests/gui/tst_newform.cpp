@@ -108,3 +108,34 @@ TEST(TypingInTheRealWindow, MarksUnsavedAndRecordsTheKey) {
 
 }  // namespace
 }  // namespace pageloom
+
+namespace pageloom {
+namespace {
+
+// Scintilla claims its own key bindings first; the menus' shortcuts must reach the menus.
+TEST(TypingInTheRealWindow, MenuShortcutsWinOverTheTextArea) {
+    QTemporaryDir dir;
+    MainWindow window(dir.path());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    MdiDocumentWindow* doc = window.host().windows().create();
+    doc->setCaption("keys.html");
+    registerWindow(window.state(), "keys.html", kSaved);
+    window.render();
+    ScintillaTextArea& area = doc->textArea();
+    area.setText("one two");
+    area.setSelStart(4);
+    area.setSelLength(3);
+    area.setFocus();
+    QTest::keyClick(&area, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(area.text(), "one <H1>two</H1>");
+    QTest::keyClick(&area, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(area.text(), "one two");
+    area.setSelStart(0);
+    area.setSelLength(3);
+    QTest::keyClick(&area, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(area.text(), " two");
+}
+
+}  // namespace
+}  // namespace pageloom
