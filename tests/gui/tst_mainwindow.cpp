@@ -170,6 +170,10 @@ TEST_F(MainWindowTest, HintsFollowThePointer) {
     EXPECT_EQ(hint->text(), "Cutting selected text to the Clipboard.");
     QTest::mouseMove(window.findChild<QWidget*>("Picture2"), QPoint(2, 2));
     EXPECT_EQ(hint->text(), "");
+    // A document window's own surface (its title bar), not its text, empties it too.
+    QTest::mouseMove(window.findChild<QToolButton*>("imgCut"));
+    QTest::mouseMove(doc, QPoint(doc->width() / 2, 4));
+    EXPECT_EQ(hint->text(), "");
 }
 
 TEST(Clock, TextForAFixedTime) {
