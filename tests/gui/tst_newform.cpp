@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/mainwindow.h"
@@ -131,10 +132,56 @@ TEST(TypingInTheRealWindow, MenuShortcutsWinOverTheTextArea) {
     EXPECT_EQ(area.text(), "one <H1>two</H1>");
     QTest::keyClick(&area, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(area.text(), "one two");
+    // Ctrl+F4 is also the document window's own close key; the heading must win.
+    area.setSelStart(4);
+    area.setSelLength(3);
+    QTest::keyClick(&area, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(area.text(), "one <H4>two</H4>");
+    EXPECT_EQ(window.host().windows().all().size(), 1);
+    QTest::keyClick(&area, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(area.text(), "one two");
     area.setSelStart(0);
     area.setSelLength(3);
     QTest::keyClick(&area, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(area.text(), " two");
+}
+
+}  // namespace
+}  // namespace pageloom
+
+namespace pageloom {
+namespace {
+
+// Every menu shortcut pressed in a document's text reaches its own menu item, and only it.
+TEST(TypingInTheRealWindow, EveryMenuShortcutReachesItsItem) {
+    QTemporaryDir dir;
+    MainWindow window(dir.path());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    MdiDocumentWindow* doc = window.host().windows().create();
+    doc->setCaption("keys.html");
+    registerWindow(window.state(), "keys.html", kSaved);
+    window.render();
+    doc->textArea().setText("text");
+    doc->textArea().setSelStart(0);
+    doc->textArea().setSelLength(4);  // Cut and Copy stay enabled
+    doc->textArea().setFocus();
+    QList<QAction*> withKeys;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (!a->shortcut().isEmpty() && !a->objectName().isEmpty()) {
+            a->disconnect(&window);  // only the shortcut's delivery is under test
+            withKeys << a;
+        }
+    ASSERT_EQ(withKeys.size(), 23);
+    for (QAction* a : withKeys) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        QSignalSpy spy(a, &QAction::triggered);
+        const QKeyCombination key = a->shortcut()[0];
+        QTest::keyClick(&doc->textArea(), key.key(), key.keyboardModifiers());
+        EXPECT_EQ(spy.count(), 1);
+    }
+    EXPECT_EQ(doc->textArea().text(), "text");
+    EXPECT_EQ(window.host().windows().all().size(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QMenu>
 
 namespace pageloom {
 
@@ -12,6 +13,10 @@ MdiDocumentWindow::MdiDocumentWindow(quint64 id, QString baseDirectory)
     setWidget(m_area);
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
+    // The system menu's own keys (Ctrl+F4 closes) would shadow the menu bar's
+    // shortcuts: Ctrl+F4 is Heading 4 here.
+    if (QMenu* menu = systemMenu())
+        for (QAction* action : menu->actions()) action->setShortcuts({});
 }
 
 void MdiDocumentWindow::closeEvent(QCloseEvent* event) {
