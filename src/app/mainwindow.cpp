@@ -175,10 +175,12 @@ void MainWindow::wireToolbar() {
     QComboBox* format = m_toolbar->formatBox();
     connect(format, &QComboBox::activated, this, [this](int index) {
         run(QStringLiteral("cboFormat"), {index, m_toolbar->formatBox()->currentText()});
+        focusActiveText();
     });
     QComboBox* size = m_toolbar->sizeBox();
     connect(size, &QComboBox::activated, this, [this](int index) {
         run(QStringLiteral("cboFontSize"), {index, m_toolbar->sizeBox()->currentText()});
+        focusActiveText();
     });
     connect(size->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         run(QStringLiteral("cboFontSize.Change"), {-1, text});
@@ -246,6 +248,11 @@ void MainWindow::render() {
     if (m_timeLabel->text() != view.time) m_timeLabel->setText(view.time);
 }
 
+void MainWindow::focusActiveText() {
+    // After a pick in a format box the user goes on typing in the document.
+    if (MdiDocumentWindow* w = m_host->windows().active()) w->textArea().setFocus();
+}
+
 void MainWindow::showHint(int hintCode) {
     m_state.hintCode = hintCode;
     m_state.view.hint = hintText(hintCode);
@@ -282,6 +289,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             run(QStringLiteral("cboFontSize.KeyPress"), {13, m_toolbar->sizeBox()->currentText()});
+            focusActiveText();
             return true;
         }
     }

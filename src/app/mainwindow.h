@@ -46,6 +46,7 @@ private:
     void wireToolbar();
     void fillWindowMenu();
     void showHint(int hintCode);
+    void focusActiveText();
     void tickClock();
     void closeRequested(MdiDocumentWindow& window);
 

@@ -172,6 +172,7 @@ TEST_F(EditingWidgets, FormatBoxesReachTheirCommands) {
 
     area.setText("ab sel cd");
     select(area, 3, 3);
+    size->lineEdit()->setFocus();
     size->lineEdit()->selectAll();
     QTest::keyClicks(size->lineEdit(), "6");
     EXPECT_EQ(window.state().pendingFontSize, "<FONT SIZE=6>sel");
@@ -179,6 +180,8 @@ TEST_F(EditingWidgets, FormatBoxesReachTheirCommands) {
     QTest::keyClick(size->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(area.text(), "ab <FONT SIZE=6>sel</FONT> cd");
     EXPECT_EQ(area.selStart(), 3 + 13 + 3);
+    // The user goes on typing in the document, not in the box.
+    EXPECT_EQ(window.focusWidget(), &area);
 }
 
 TEST_F(EditingWidgets, PaletteInsertsHidesAndIsKept) {
