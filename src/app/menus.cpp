@@ -89,7 +89,6 @@ BuiltMenus buildMenus(QMenuBar& bar) {
                 QAction* action = open.last()->addAction(QString::fromUtf8(line.caption));
                 action->setObjectName(QString::fromLatin1(line.name));
                 if (*line.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(line.shortcut)));
-                action->setShortcutContext(Qt::ApplicationShortcut);
                 built.actions.insert(action->objectName(), action);
                 break;
             }

@@ -61,6 +61,17 @@ key Return
 until_ok no_window_named '^Create a New File $'
 refocus
 key a
+# Keys typed in the modeless Configuration window stay there: Ctrl+S saves nothing.
+key alt+s
+key c
+until_ok window_named '^Configuration$'
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Configuration$' | head -1)"
+key ctrl+s
+sleep 1
+[ ! -e "$work/Untitle1.html" ] || fail "Ctrl+S in the Configuration window saved the document"
+key Escape
+until_ok no_window_named '^Configuration$'
+refocus
 key ctrl+s
 until_ok test -s "$work/Untitle1.html"
 # Exact bytes, final line breaks included.
