@@ -85,16 +85,34 @@ TEST(AboutForm, ShowsTheTitleAndClosesOnAClick) {
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST(TypingInTheRealWindow, MarksUnsavedAndRecordsTheKey) {
+// The real main window, shown, with one open document holding text.
+class TypingInTheRealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        doc = window.host().windows().create();
+        doc->setCaption("keys.html");
+        registerWindow(window.state(), "keys.html", kSaved);
+        window.render();
+    }
+    // Puts the text in the document with the given selection and the focus on it.
+    ScintillaTextArea& typeInto(const QString& text, qsizetype start, qsizetype length) {
+        ScintillaTextArea& area = doc->textArea();
+        area.setText(text);
+        area.setSelStart(start);
+        area.setSelLength(length);
+        area.setFocus();
+        return area;
+    }
+
     QTemporaryDir dir;
-    MainWindow window(dir.path());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    MdiDocumentWindow* doc = window.host().windows().create();
-    doc->setCaption("typed.html");
-    registerWindow(window.state(), "typed.html", kSaved);
-    doc->textArea().setText("ab");
-    doc->textArea().setSelStart(1);
+    MainWindow window{dir.path()};
+    MdiDocumentWindow* doc = nullptr;
+};
+
+TEST_F(TypingInTheRealWindow, MarksUnsavedAndRecordsTheKey) {
+    typeInto("ab", 1, 0);
     QTest::keyClicks(&doc->textArea(), "xy");
     QTest::keyClick(&doc->textArea(), Qt::Key_Return);
     QTest::keyClick(&doc->textArea(), Qt::Key_Backspace);
@@ -107,27 +125,9 @@ TEST(TypingInTheRealWindow, MarksUnsavedAndRecordsTheKey) {
     EXPECT_EQ(window.state().undo.replacedStart, 3);
 }
 
-}  // namespace
-}  // namespace pageloom
-
-namespace pageloom {
-namespace {
-
 // Scintilla claims its own key bindings first; the menus' shortcuts must reach the menus.
-TEST(TypingInTheRealWindow, MenuShortcutsWinOverTheTextArea) {
-    QTemporaryDir dir;
-    MainWindow window(dir.path());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    MdiDocumentWindow* doc = window.host().windows().create();
-    doc->setCaption("keys.html");
-    registerWindow(window.state(), "keys.html", kSaved);
-    window.render();
-    ScintillaTextArea& area = doc->textArea();
-    area.setText("one two");
-    area.setSelStart(4);
-    area.setSelLength(3);
-    area.setFocus();
+TEST_F(TypingInTheRealWindow, MenuShortcutsWinOverTheTextArea) {
+    ScintillaTextArea& area = typeInto("one two", 4, 3);
     QTest::keyClick(&area, Qt::Key_F1, Qt::ControlModifier);
     EXPECT_EQ(area.text(), "one <H1>two</H1>");
     QTest::keyClick(&area, Qt::Key_Z, Qt::ControlModifier);
@@ -146,26 +146,9 @@ TEST(TypingInTheRealWindow, MenuShortcutsWinOverTheTextArea) {
     EXPECT_EQ(area.text(), " two");
 }
 
-}  // namespace
-}  // namespace pageloom
-
-namespace pageloom {
-namespace {
-
 // Every menu shortcut pressed in a document's text reaches its own menu item, and only it.
-TEST(TypingInTheRealWindow, EveryMenuShortcutReachesItsItem) {
-    QTemporaryDir dir;
-    MainWindow window(dir.path());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    MdiDocumentWindow* doc = window.host().windows().create();
-    doc->setCaption("keys.html");
-    registerWindow(window.state(), "keys.html", kSaved);
-    window.render();
-    doc->textArea().setText("text");
-    doc->textArea().setSelStart(0);
-    doc->textArea().setSelLength(4);  // Cut and Copy stay enabled
-    doc->textArea().setFocus();
+TEST_F(TypingInTheRealWindow, EveryMenuShortcutReachesItsItem) {
+    typeInto("text", 0, 4);  // Cut and Copy stay enabled
     QList<QAction*> withKeys;
     for (QAction* a : window.findChildren<QAction*>())
         if (!a->shortcut().isEmpty() && !a->objectName().isEmpty()) {
