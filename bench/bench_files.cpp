@@ -25,9 +25,9 @@ public:
     std::optional<QString> openFileDialog(const pageloom::FileDialogRequest&) override {
         return file;
     }
-    int messageBox(const QString&, int, const QString&) override {
+    pageloom::Answer messageBox(const QString&, pageloom::MessageStyle, const QString&) override {
         ++messages;
-        return pageloom::ResultOk;
+        return pageloom::Answer::Ok;
     }
     QString file;
     int messages = 0;

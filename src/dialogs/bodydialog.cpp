@@ -49,8 +49,8 @@ void BodyDialog::previewDoubleClicked() {
 
 void BodyDialog::pickColour() {
     if (m_target == Background && !m_image.isEmpty() &&
-        m_host.messageBox(kBodyConfirmation, StyleWarningYesNo, QStringLiteral("Body Color")) !=
-            ResultYes)
+        m_host.messageBox(kBodyConfirmation, MessageStyle::WarningYesNo, QStringLiteral("Body Color")) !=
+            Answer::Yes)
         return;
     const std::optional<quint32> chosen = m_host.colourDialog();
     if (!chosen) return;

@@ -1,7 +1,8 @@
 // Closing the active document window, with the save question for a changed document.
 #include "documents/closedocument.h"
 
-#include "documents/documentfile.h"
+#include "documents/savedocument.h"
+#include "files/documentfile.h"
 #include "state/commonoperations.h"
 
 namespace pageloom {
@@ -13,11 +14,11 @@ bool closeDocument(EditorState& state, Host& host) {
     for (int n = 1; n <= state.openCount(); ++n) {
         const DocumentSlot& slot = state.documents.slot(n);
         if (slot.saveStatus != kUnsaved || slot.caption != caption) continue;
-        const int answer = host.messageBox(
+        const Answer answer = host.messageBox(
             kQuoteMark + caption + kQuoteMark + " has changed !\r\rDo you want to save it ?",
-            StyleWarningYesNoCancel, QStringLiteral("Save changes"));
-        if (answer == ResultCancel) return false;
-        if (answer != ResultYes) break;
+            MessageStyle::WarningYesNoCancel, QStringLiteral("Save changes"));
+        if (answer == Answer::Cancel) return false;
+        if (answer != Answer::Yes) break;
         if (!writeDocumentFile(caption, *window)) {
             showSaveError(host);
             return false;

@@ -9,8 +9,8 @@
 namespace pageloom {
 
 bool exitEditor(EditorState& state, Host& host) {
-    if (host.messageBox(QStringLiteral("Are you sure you want to Exit ?"), StyleQuestionYesNo,
-                        QStringLiteral("Exit Pageloom")) != ResultYes)
+    if (host.messageBox(QStringLiteral("Are you sure you want to Exit ?"), MessageStyle::QuestionYesNo,
+                        QStringLiteral("Exit Pageloom")) != Answer::Yes)
         return false;
     for (int k = state.openCount(); k > 0; --k)
         if (!closeDocument(state, host)) return false;
@@ -20,7 +20,7 @@ bool exitEditor(EditorState& state, Host& host) {
         host.messageBox(QStringLiteral("The settings file ") + kQuoteMark + path + kQuoteMark +
                             QStringLiteral(" cannot be written !") + kLineBreak +
                             QStringLiteral("The settings and recent files of this run are lost."),
-                        StyleWarning, QStringLiteral("Exit Pageloom"));
+                        MessageStyle::Warning, QStringLiteral("Exit Pageloom"));
     }
     host.quit();
     return true;

@@ -26,7 +26,7 @@ void newDocument(EditorState& state, Host& host) {
         host.messageBox(QStringLiteral("Maximum multi open files for this program is 15.") +
                             kLineBreak +
                             QStringLiteral("please close some files and creat a new file again !"),
-                        StyleWarning, QStringLiteral("Maixmum open file"));
+                        MessageStyle::Warning, QStringLiteral("Maixmum open file"));
         return;
     }
     NewFormDialog dialog(state, host);

@@ -3,7 +3,7 @@
 
 #include <QFileInfo>
 
-#include "documents/documentfile.h"
+#include "files/documentfile.h"
 #include "documents/documentwindow.h"
 #include "state/commonoperations.h"
 #include "state/recentfiles.h"
@@ -18,7 +18,7 @@ bool refuseSixteenthWindow(EditorState& state, Host& host) {
     host.messageBox(QStringLiteral("Maximum multi open files for this program is 15.") +
                         kLineBreak +
                         QStringLiteral("please close some files and re-open this file again !"),
-                    StyleWarning, QStringLiteral("Maixmum open file"));
+                    MessageStyle::Warning, QStringLiteral("Maixmum open file"));
     return true;
 }
 
@@ -54,12 +54,12 @@ void openDocument(EditorState& state, Host& host) {
     if (info.size() > kLargestOpenedFile) {
         host.messageBox(QStringLiteral("This file is too big for this editor,") + kLineBreak +
                             QStringLiteral("please use an other editor program to create Web page !"),
-                        StyleWarning);
+                        MessageStyle::Warning);
         return;
     }
     const std::optional<DecodedText> content = readDocumentFile(*chosen);
     if (!content) {
-        host.messageBox(QStringLiteral("This file is not a HTML text file !"), StyleStop,
+        host.messageBox(QStringLiteral("This file is not a HTML text file !"), MessageStyle::Stop,
                         QStringLiteral("Open Error"));
         return;
     }
@@ -77,7 +77,7 @@ void openRecentFile(EditorState& state, Host& host, int n) {
     const std::optional<DecodedText> content = readDocumentFile(path);
     if (!content) {
         host.messageBox(kQuoteMark + path + kQuoteMark + QStringLiteral(" is not found !"),
-                        StyleStop, QStringLiteral("Open Error"));
+                        MessageStyle::Stop, QStringLiteral("Open Error"));
         return;
     }
     // Counted as unsaved from the start; the save-status label stays as it was.

@@ -3,7 +3,7 @@
 
 #include <QFileInfo>
 
-#include "documents/documentfile.h"
+#include "files/documentfile.h"
 #include "state/commonoperations.h"
 #include "state/recentfiles.h"
 
@@ -56,7 +56,7 @@ void saveDocumentAs(EditorState& state, Host& host) {
     if (QFileInfo::exists(name) &&
         host.messageBox(kQuoteMark + name + kQuoteMark +
                             QStringLiteral(" already existing.\r\rReplace existing file ?"),
-                        StyleQuestionYesNo) != ResultYes)
+                        MessageStyle::QuestionYesNo) != Answer::Yes)
         return;
     // The new name stays even when the write fails.
     window->setCaption(name);
@@ -65,7 +65,12 @@ void saveDocumentAs(EditorState& state, Host& host) {
         host.messageBox(QStringLiteral("Some error occurs when saveing the file(") + kQuoteMark +
                             name + kQuoteMark + QStringLiteral(")!!\r") +
                             QStringLiteral("please report to program vendor for this problem !"),
-                        StyleStop, QStringLiteral("Save Error"));
+                        MessageStyle::Stop, QStringLiteral("Save Error"));
+}
+
+void showSaveError(Host& host) {
+    host.messageBox(QStringLiteral("Save Error for this program!!"), MessageStyle::Stop,
+                    QStringLiteral("Save error"));
 }
 
 }  // namespace pageloom

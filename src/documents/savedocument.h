@@ -17,4 +17,7 @@ void saveDocument(EditorState& state, Host& host);
 // renames the window and its slot, then writes as Save does.
 void saveDocumentAs(EditorState& state, Host& host);
 
+// The message of a failed Save, also when saving on close.
+void showSaveError(Host& host);
+
 }  // namespace pageloom

@@ -30,7 +30,7 @@ void untagSelection(EditorState& state, Host& host) {
     // Checked before the capture, so a refused untag leaves the last change undoable.
     const std::optional<QString> stripped = stripTags(area->selText());
     if (!stripped) {
-        host.messageBox(kUnclosedTagMessage, StyleWarning);
+        host.messageBox(kUnclosedTagMessage, MessageStyle::Warning);
         return;
     }
     captureUndo(state, host);

@@ -2,14 +2,9 @@
 #pragma once
 
 #include "editing/undo.h"
+#include "host/typedkey.h"
 
 namespace pageloom {
-
-struct TypedKey {
-    enum Kind { Text, Enter, Backspace, Delete };
-    Kind kind = Text;
-    QString text;  // for Text: the characters typed
-};
 
 // The change the key makes at the current selection; nothing when it changes no text.
 std::optional<KeyEdit> keyEditFor(TextArea& area, const TypedKey& key);

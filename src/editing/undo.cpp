@@ -76,7 +76,7 @@ void captureTypedKey(EditorState& state, Host& host, const KeyEdit& edit) {
         state.view.undoCaption = kUndoCaption;
         markActiveUnsaved(state, host);
     } catch (...) {
-        host.messageBox(QStringLiteral("Some Error accor"), StyleOk);
+        host.messageBox(QStringLiteral("Some Error accor"), MessageStyle::Ok);
     }
 }
 

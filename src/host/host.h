@@ -13,17 +13,18 @@
 namespace pageloom {
 
 // Message box styles: the icon and the buttons.
-enum MessageStyle : int {
-    StyleOk = 0,
-    StyleStop = 16,
-    StyleWarning = 48,
-    StyleQuestionYesNo = 36,
-    StyleWarningYesNoCancel = 51,
-    StyleWarningYesNo = 52,
+enum class MessageStyle {
+    Ok,                  // no icon, OK
+    Stop,                // stop icon, OK
+    Warning,             // warning icon, OK
+    QuestionYesNo,       // question icon, Yes and No
+    WarningYesNoCancel,  // warning icon, Yes, No and Cancel
+    WarningYesNo,        // warning icon, Yes and No
 };
 
-// Message box results.
-enum MessageResult : int { ResultOk = 1, ResultCancel = 2, ResultYes = 6, ResultNo = 7 };
+// The button a message box was closed with; Escape and the close box give Cancel
+// where there is one, otherwise No, otherwise Ok.
+enum class Answer { Ok, Cancel, Yes, No };
 
 inline const QString kApplicationTitle = QStringLiteral("Pageloom");
 
@@ -48,8 +49,9 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // An empty title shows the application title. Returns a MessageResult.
-    virtual int messageBox(const QString& prompt, int style, const QString& title = {}) = 0;
+    // An empty title shows the application title. The prompt is shown as plain text.
+    virtual Answer messageBox(const QString& prompt, MessageStyle style,
+                              const QString& title = {}) = 0;
     // The text typed, empty on cancel.
     virtual QString inputBox(const QString& prompt, const QString& title) = 0;
     // The chosen full path, nothing on cancel.

@@ -45,7 +45,7 @@ void disableDocumentCommands(EditorState& state) {
 void showInternalError(Host& host) {
     host.messageBox(QStringLiteral("Some error occured for this program !") + kLineBreak +
                         QStringLiteral("Please report this error to the vendor !"),
-                    StyleStop, QStringLiteral("Error"));
+                    MessageStyle::Stop, QStringLiteral("Error"));
 }
 
 void registerWindow(EditorState& state, const QString& caption, const QString& status) {

@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "host/dialog.h"
+#include "files/textcodec.h"
 #include "host/documentwindows.h"
 #include "state/documenttable.h"
 
 namespace pageloom {
 
-inline const QString kLineBreak = QStringLiteral("\r\n");
 inline const QString kQuoteMark = QStringLiteral("\"");
 inline const QString kHashMark = QStringLiteral("#");
 inline const QString kListIndent = QStringLiteral("   ");

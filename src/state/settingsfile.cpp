@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "documents/textcodec.h"
-#include "host/savefile.h"
+#include "files/textcodec.h"
+#include "files/savefile.h"
 #include "state/recentfiles.h"
 
 namespace pageloom {

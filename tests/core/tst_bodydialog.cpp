@@ -58,7 +58,7 @@ TEST_F(Body, OkInsertsTheBodyTagInPlaceOfTheSelection) {
         {"ImagePickedWhiteTypedBlack",
          [](ScriptedHost& h, BodyDialog& d) {
              d.imageChanged("back.gif");
-             h.answerMessage(ResultYes);
+             h.answerMessage(Answer::Yes);
              h.chooseColour(0xFFFFFF);
              d.pickColour();
              d.colourChanged(BodyDialog::Text, "000000");
@@ -162,16 +162,16 @@ TEST_F(Body, MenuAfterTheNewDialogStillInserts) {
 TEST_F(Body, BackgroundPickWithAnImageAsksFirst) {
     BodyDialog d(state, host);
     d.imageChanged("back.gif");
-    host.answerMessage(ResultNo);
+    host.answerMessage(Answer::No);
     d.pickColour();  // refused: no colour dialog
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].text,
               "Are you sure you want to set background image and color at the same time ?");
-    EXPECT_EQ(host.messages[0].style, StyleWarningYesNo);
+    EXPECT_EQ(host.messages[0].style, MessageStyle::WarningYesNo);
     EXPECT_EQ(host.messages[0].title, "Body Color");
     EXPECT_TRUE(d.colour(BodyDialog::Background).isEmpty());
 
-    host.answerMessage(ResultYes);
+    host.answerMessage(Answer::Yes);
     host.chooseColour(std::nullopt);  // then cancelled
     d.previewDoubleClicked();
     EXPECT_TRUE(d.colour(BodyDialog::Background).isEmpty());

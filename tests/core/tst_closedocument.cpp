@@ -23,12 +23,12 @@ TEST_F(CloseDocument, SavedDocumentClosesWithoutAQuestion) {
 
 TEST_F(CloseDocument, YesWritesTheTextWithOneLineBreak) {
     openWindow("Untitle1.html", QString::fromUtf8("<B>é</B>"), kUnsaved);
-    host.answerMessage(ResultYes);
+    host.answerMessage(Answer::Yes);
     EXPECT_TRUE(closeDocument(state, host));
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].text,
               "\"Untitle1.html\" has changed !\r\rDo you want to save it ?");
-    EXPECT_EQ(host.messages[0].style, 51);
+    EXPECT_EQ(host.messages[0].style, MessageStyle::WarningYesNoCancel);
     EXPECT_EQ(host.messages[0].title, "Save changes");
     EXPECT_EQ(readBytes(path("Untitle1.html")), QByteArray("<B>\xC3\xA9</B>\r\n"));
     EXPECT_EQ(state.openCount(), 0);
@@ -36,14 +36,14 @@ TEST_F(CloseDocument, YesWritesTheTextWithOneLineBreak) {
 
 TEST_F(CloseDocument, YesKeepsAFinalLineBreak) {
     openWindow("Untitle1.html", "line\n", kUnsaved);
-    host.answerMessage(ResultYes);
+    host.answerMessage(Answer::Yes);
     EXPECT_TRUE(closeDocument(state, host));
     EXPECT_EQ(readBytes(path("Untitle1.html")), "line\n");
 }
 
 TEST_F(CloseDocument, NoClosesWithoutWriting) {
     openWindow("Untitle1.html", "abc", kUnsaved);
-    host.answerMessage(ResultNo);
+    host.answerMessage(Answer::No);
     EXPECT_TRUE(closeDocument(state, host));
     EXPECT_FALSE(QFile::exists(path("Untitle1.html")));
     EXPECT_EQ(state.openCount(), 0);
@@ -52,7 +52,7 @@ TEST_F(CloseDocument, NoClosesWithoutWriting) {
 TEST_F(CloseDocument, CancelKeepsTheWindowAndItsSlot) {
     openWindow("P");
     openWindow("Untitle2.html", "abc", kUnsaved);
-    host.answerMessage(ResultCancel);
+    host.answerMessage(Answer::Cancel);
     EXPECT_FALSE(closeDocument(state, host));
     EXPECT_EQ(state.openCount(), 2);
     EXPECT_EQ(host.windows().count(), 2);
@@ -64,12 +64,12 @@ TEST_F(CloseDocument, FailedWriteKeepsTheWindowOpenAndUnsaved) {
     writeBytes(path("old.html"), "old");
     const QString target = path("missing-folder/page.html");
     openWindow(target, "new text", kUnsaved);
-    host.answerMessage(ResultYes);
-    host.answerMessage(ResultOk);
+    host.answerMessage(Answer::Yes);
+    host.answerMessage(Answer::Ok);
     EXPECT_FALSE(closeDocument(state, host));
     ASSERT_EQ(host.messages.size(), 2);
     EXPECT_EQ(host.messages[1].text, "Save Error for this program!!");
-    EXPECT_EQ(host.messages[1].style, 16);
+    EXPECT_EQ(host.messages[1].style, MessageStyle::Stop);
     EXPECT_EQ(host.messages[1].title, "Save error");
     EXPECT_EQ(state.openCount(), 1);
     EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);

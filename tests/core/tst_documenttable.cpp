@@ -87,12 +87,12 @@ TEST_F(CommonOperations, FirstWindowEnablesAndLastClosedDisablesTheThirtyCommand
 }
 
 TEST_F(CommonOperations, InternalErrorMessage) {
-    host.answerMessage(ResultOk);
+    host.answerMessage(Answer::Ok);
     showInternalError(host);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].text,
               "Some error occured for this program !\r\nPlease report this error to the vendor !");
-    EXPECT_EQ(host.messages[0].style, 16);
+    EXPECT_EQ(host.messages[0].style, MessageStyle::Stop);
     EXPECT_EQ(host.messages[0].title, "Error");
 }
 

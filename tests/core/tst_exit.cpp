@@ -17,11 +17,11 @@ const QString kExitQuestion = "Are you sure you want to Exit ?";
 
 TEST_F(Exit, NoKeepsEverything) {
     openWindow("Untitle1.html", "text", kUnsaved);
-    host.answerMessage(ResultNo);
+    host.answerMessage(Answer::No);
     EXPECT_FALSE(exitEditor(state, host));
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].text, kExitQuestion);
-    EXPECT_EQ(host.messages[0].style, 36);
+    EXPECT_EQ(host.messages[0].style, MessageStyle::QuestionYesNo);
     EXPECT_EQ(host.messages[0].title, "Exit Pageloom");
     EXPECT_EQ(state.openCount(), 1);
     EXPECT_FALSE(host.quitCalled);
@@ -31,9 +31,9 @@ TEST_F(Exit, NoKeepsEverything) {
 TEST_F(Exit, CancelOnTheSecondSaveQuestionStopsTheExit) {
     openWindow(path("first.html"), "one", kUnsaved);
     openWindow(path("second.html"), "two", kUnsaved);
-    host.answerMessage(ResultYes);  // exit
-    host.answerMessage(ResultYes);  // save the active one, second.html
-    host.answerMessage(ResultCancel);
+    host.answerMessage(Answer::Yes);  // exit
+    host.answerMessage(Answer::Yes);  // save the active one, second.html
+    host.answerMessage(Answer::Cancel);
     EXPECT_FALSE(exitEditor(state, host));
     ASSERT_EQ(host.messages.size(), 3);
     EXPECT_EQ(host.messages[1].text,
@@ -54,7 +54,7 @@ TEST_F(Exit, WritesTheSettingsIntoTheProgramFolderAndEnds) {
     openWindow("Untitle1.html");
     addRecentEntry(state, "C:\\pages\\index.html");
     state.settings.browserPath = "/usr/bin/browser";
-    host.answerMessage(ResultYes);
+    host.answerMessage(Answer::Yes);
     EXPECT_TRUE(exitEditor(state, host));
     EXPECT_EQ(state.openCount(), 0);
     EXPECT_TRUE(host.quitCalled);
@@ -66,7 +66,7 @@ TEST_F(Exit, WritesTheSettingsIntoTheProgramFolderAndEnds) {
 }
 
 TEST_F(Exit, WithNothingOpenWritesFourEmptyLines) {
-    host.answerMessage(ResultYes);
+    host.answerMessage(Answer::Yes);
     EXPECT_TRUE(exitEditor(state, host));
     EXPECT_EQ(host.messages.size(), 1);
     EXPECT_EQ(readBytes(path("pageloom.ini")), "\r\n\r\n\r\n\r\n");
@@ -76,11 +76,11 @@ TEST_F(Exit, WithNothingOpenWritesFourEmptyLines) {
 TEST_F(Exit, SettingsThatCannotBeWrittenAreReportedAndTheProgramEnds) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("pageloom.ini"));  // nothing can replace a folder
     state.settings.name = "Ann";
-    host.answerMessage(ResultYes);
-    host.answerMessage(ResultOk);
+    host.answerMessage(Answer::Yes);
+    host.answerMessage(Answer::Ok);
     EXPECT_TRUE(exitEditor(state, host));
     ASSERT_EQ(host.messages.size(), 2);
-    EXPECT_EQ(host.messages[1].style, 48);
+    EXPECT_EQ(host.messages[1].style, MessageStyle::Warning);
     EXPECT_TRUE(host.messages[1].text.contains("pageloom.ini")) << host.messages[1].text.toStdString();
     EXPECT_TRUE(host.quitCalled);
 }

@@ -113,13 +113,13 @@ TEST_F(NewDocument, FifteenWindowLimit) {
     EXPECT_EQ(host.windows().active()->caption(), "Untitle15.html");
 
     state.view.saveStatus = kUnsaved;
-    host.answerMessage(ResultOk);  // no dialog is expected
+    host.answerMessage(Answer::Ok);  // no dialog is expected
     newDocument(state, host);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].text,
               "Maximum multi open files for this program is 15.\r\n"
               "please close some files and creat a new file again !");
-    EXPECT_EQ(host.messages[0].style, 48);
+    EXPECT_EQ(host.messages[0].style, MessageStyle::Warning);
     EXPECT_EQ(host.messages[0].title, "Maixmum open file");
     EXPECT_EQ(state.openCount(), 15);
     EXPECT_EQ(state.view.saveStatus, kUnsaved);

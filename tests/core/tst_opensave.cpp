@@ -76,7 +76,7 @@ TEST_F(OpenSave, OpenTakesAtMost63999Bytes) {
         const QString file = path(QString("size%1.html").arg(c.size));
         writeBytes(file, QByteArray(c.size, 'x'));
         host.chooseOpenFile(file);
-        if (!c.opens) host.answerMessage(ResultOk);
+        if (!c.opens) host.answerMessage(Answer::Ok);
         openDocument(fresh, host);
         EXPECT_EQ(fresh.openCount(), c.opens ? 1 : 0);
         if (c.opens) {
@@ -85,7 +85,7 @@ TEST_F(OpenSave, OpenTakesAtMost63999Bytes) {
         } else {
             ASSERT_EQ(host.messages.size(), 1);
             EXPECT_EQ(host.messages[0].text, kTooBig);
-            EXPECT_EQ(host.messages[0].style, 48);
+            EXPECT_EQ(host.messages[0].style, MessageStyle::Warning);
             EXPECT_EQ(host.messages[0].title, "Pageloom");
             EXPECT_TRUE(fresh.activeMarker.isEmpty());
             EXPECT_TRUE(fresh.view.recentEntries.isEmpty());
@@ -96,11 +96,11 @@ TEST_F(OpenSave, OpenTakesAtMost63999Bytes) {
 
 TEST_F(OpenSave, SixteenthWindowIsRefusedBeforeTheDialog) {
     for (int i = 1; i <= 15; ++i) openWindow(QString("Untitle%1.html").arg(i));
-    host.answerMessage(ResultOk);
+    host.answerMessage(Answer::Ok);
     openDocument(state, host);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].text, kOpenLimit);
-    EXPECT_EQ(host.messages[0].style, 48);
+    EXPECT_EQ(host.messages[0].style, MessageStyle::Warning);
     EXPECT_EQ(host.messages[0].title, "Maixmum open file");
     EXPECT_TRUE(host.fileDialogs.isEmpty());
     EXPECT_EQ(state.openCount(), 15);
@@ -131,12 +131,12 @@ TEST_F(OpenSave, UnreadableFileShowsOpenError) {
         SCOPED_TRACE(name);
         const QString report = runInChild({.unprivileged = true}, [&](ChildReport& r) {
             host.chooseOpenFile(path(name));
-            host.answerMessage(ResultOk);
+            host.answerMessage(Answer::Ok);
             openDocument(state, host);
             r.check(host.messages.size() == 1, "one message");
             if (host.messages.size() != 1) return;
             r.equal(host.messages[0].text, "This file is not a HTML text file !", "text");
-            r.check(host.messages[0].style == 16, "style 16");
+            r.check(host.messages[0].style == MessageStyle::Stop, "style 16");
             r.equal(host.messages[0].title, "Open Error", "title");
             r.check(state.openCount() == 0 && host.windows().count() == 0, "no window");
             r.check(state.activeMarker.isEmpty(), "activeMarker stays empty");
@@ -262,12 +262,12 @@ TEST_F(OpenSave, ReplaceQuestionNoLeavesEverythingAsItWas) {
     writeBytes(path("other.html"), "old other");
     openWindow("Untitle1.html", "mine", kUnsaved);
     host.chooseSaveFile(path("other.html"));
-    host.answerMessage(ResultNo);
+    host.answerMessage(Answer::No);
     saveDocumentAs(state, host);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].text,
               "\"" + path("other.html") + "\" already existing.\r\rReplace existing file ?");
-    EXPECT_EQ(host.messages[0].style, 36);
+    EXPECT_EQ(host.messages[0].style, MessageStyle::QuestionYesNo);
     EXPECT_EQ(host.messages[0].title, "Pageloom");
     EXPECT_EQ(host.windows().active()->caption(), "Untitle1.html");
     EXPECT_EQ(state.documents.slot(1).caption, "Untitle1.html");
@@ -281,7 +281,7 @@ TEST_F(OpenSave, ReplaceQuestionIsAskedForTheDocumentsOwnFile) {
     FakeWindow* w = open(path("own.html"));
     w->textArea().setText("after");
     host.chooseSaveFile(path("own.html"));
-    host.answerMessage(ResultYes);
+    host.answerMessage(Answer::Yes);
     saveDocumentAs(state, host);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].text,
@@ -334,12 +334,12 @@ TEST_F(OpenSave, FailedSaveReportsAndStaysUnsaved) {
             QString expected = "Save Error for this program!!";
             QString title = "Save error";
             if (c.command == Command::Save) {
-                host.answerMessage(ResultOk);
+                host.answerMessage(Answer::Ok);
                 saveDocument(fresh, host);
             } else {
                 host.chooseSaveFile(file);
-                host.answerMessage(ResultYes);
-                host.answerMessage(ResultOk);
+                host.answerMessage(Answer::Yes);
+                host.answerMessage(Answer::Ok);
                 saveDocumentAs(fresh, host);
                 expected = "Some error occurs when saveing the file(\"" + file +
                            "\")!!\rplease report to program vendor for this problem !";
@@ -350,7 +350,7 @@ TEST_F(OpenSave, FailedSaveReportsAndStaysUnsaved) {
             r.check(!host.messages.isEmpty(), "a message");
             if (host.messages.isEmpty()) return;
             r.equal(host.messages.last().text, expected, "text");
-            r.check(host.messages.last().style == 16, "style 16");
+            r.check(host.messages.last().style == MessageStyle::Stop, "style 16");
             r.equal(host.messages.last().title, title, "title");
             r.equal(fresh.documents.slot(1).saveStatus, kUnsaved, "slot");
             r.equal(fresh.view.saveStatus, kUnsaved, "label");

@@ -86,7 +86,7 @@ TEST_F(RecentFiles, OpeningAnEntryChecksItAndOpensAnUnsavedDocument) {
     EXPECT_TRUE(host.messages.isEmpty());
 
     // Unsaved from the start: closing it at once asks.
-    host.answerMessage(ResultNo);
+    host.answerMessage(Answer::No);
     EXPECT_TRUE(closeDocument(state, host));
     EXPECT_EQ(host.messages.size(), 1);
 }
@@ -102,11 +102,11 @@ TEST_F(RecentFiles, AnUntitledEntryOpensFromTheCurrentFolder) {
 
 TEST_F(RecentFiles, AMissingFileIsReportedAndNothingOpens) {
     addRecentEntry(state, path("gone.html"));
-    host.answerMessage(ResultOk);
+    host.answerMessage(Answer::Ok);
     openRecentFile(state, host, 1);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].text, "\"" + path("gone.html") + "\" is not found !");
-    EXPECT_EQ(host.messages[0].style, 16);
+    EXPECT_EQ(host.messages[0].style, MessageStyle::Stop);
     EXPECT_EQ(host.messages[0].title, "Open Error");
     EXPECT_EQ(state.openCount(), 0);
     EXPECT_EQ(host.windows().count(), 0);
@@ -119,13 +119,13 @@ TEST_F(RecentFiles, FifteenWindowsOpenShowOpensLimitMessage) {
     writeBytes(path("page.html"), "p");
     addRecentEntry(state, path("page.html"));
     for (int i = 1; i <= 15; ++i) openWindow(QString("Untitle%1.html").arg(i));
-    host.answerMessage(ResultOk);
+    host.answerMessage(Answer::Ok);
     openRecentFile(state, host, 1);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].text,
               "Maximum multi open files for this program is 15.\r\n"
               "please close some files and re-open this file again !");
-    EXPECT_EQ(host.messages[0].style, 48);
+    EXPECT_EQ(host.messages[0].style, MessageStyle::Warning);
     EXPECT_EQ(host.messages[0].title, "Maixmum open file");
     EXPECT_EQ(state.openCount(), 15);
     EXPECT_EQ(host.windows().count(), 15);

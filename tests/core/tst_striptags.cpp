@@ -82,12 +82,12 @@ TEST_F(Untag, UnclosedTagKeepsTextAndRecordAndSaysSo) {
     commands["imgBold"](state, host, {});  // say <B>word</B> <B now
     activeArea().setSelStart(4);
     activeArea().setSelLength(14);
-    host.answerMessage(ResultOk);
+    host.answerMessage(Answer::Ok);
     untag();
     EXPECT_EQ(activeArea().text(), "say <B>word</B> <B now");
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].text, kUnclosedTagMessage);
-    EXPECT_EQ(host.messages[0].style, StyleWarning);
+    EXPECT_EQ(host.messages[0].style, MessageStyle::Warning);
     EXPECT_EQ(host.messages[0].title, "Pageloom");
     // The Bold is still the change that Undo takes back.
     commands["mnuUndo"](state, host, {});

@@ -1,8 +1,8 @@
 // Bytes to text and back, and the document writer.
 #include <gtest/gtest.h>
 
-#include "documents/documentfile.h"
-#include "documents/textcodec.h"
+#include "files/documentfile.h"
+#include "files/textcodec.h"
 
 namespace pageloom {
 namespace {

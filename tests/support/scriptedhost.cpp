@@ -14,7 +14,7 @@ ScriptedHost::ScriptedHost(QString programDirectory)
 
 ScriptedHost::~ScriptedHost() = default;
 
-void ScriptedHost::answerMessage(int result) { m_steps.push_back(Message{result}); }
+void ScriptedHost::answerMessage(Answer result) { m_steps.push_back(Message{result}); }
 void ScriptedHost::answerInput(const QString& text) { m_steps.push_back(Input{text}); }
 void ScriptedHost::chooseOpenFile(std::optional<QString> path) { m_steps.push_back(OpenFile{path}); }
 void ScriptedHost::chooseSaveFile(std::optional<QString> path) { m_steps.push_back(SaveFile{path}); }
@@ -34,7 +34,8 @@ T ScriptedHost::take(const char* what) {
     return step;
 }
 
-int ScriptedHost::messageBox(const QString& prompt, int style, const QString& title) {
+Answer ScriptedHost::messageBox(const QString& prompt, MessageStyle style,
+                                const QString& title) {
     messages.append({prompt, style, title.isEmpty() ? kApplicationTitle : title});
     return take<Message>(qPrintable("message \"" + prompt + "\"")).result;
 }

@@ -13,7 +13,7 @@ namespace pageloom {
 
 struct ShownMessage {
     QString text;
-    int style = 0;
+    MessageStyle style = MessageStyle::Ok;
     QString title;  // as shown: "Pageloom" when none was given
 };
 
@@ -23,7 +23,7 @@ public:
     ~ScriptedHost() override;
 
     // Steps, used in the order they were queued.
-    void answerMessage(int result);
+    void answerMessage(Answer result);
     void answerInput(const QString& text);
     void chooseOpenFile(std::optional<QString> path);
     void chooseSaveFile(std::optional<QString> path);
@@ -39,7 +39,8 @@ public:
     // Steps not used yet; a test ends with none left.
     size_t pendingSteps() const { return m_steps.size(); }
 
-    int messageBox(const QString& prompt, int style, const QString& title = {}) override;
+    Answer messageBox(const QString& prompt, MessageStyle style,
+                      const QString& title = {}) override;
     QString inputBox(const QString& prompt, const QString& title) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
@@ -70,7 +71,7 @@ public:
     QList<const Dialog*> modelessShown;
 
 private:
-    struct Message { int result; };
+    struct Message { Answer result; };
     struct Input { QString text; };
     struct OpenFile { std::optional<QString> path; };
     struct SaveFile { std::optional<QString> path; };

@@ -25,7 +25,7 @@ QtHost::QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirect
       m_windows(area),
       m_programDirectory(programDirectory.isEmpty() ? resolveProgramDirectory() : programDirectory) {}
 
-int QtHost::messageBox(const QString& prompt, int style, const QString& title) {
+Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QString& title) {
     QMessageBox box(&m_main);
     box.setWindowTitle(title.isEmpty() ? kApplicationTitle : title);
     box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n"))
@@ -33,17 +33,17 @@ int QtHost::messageBox(const QString& prompt, int style, const QString& title) {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (style) {
-        case StyleStop: icon = QMessageBox::Critical; break;
-        case StyleWarning: icon = QMessageBox::Warning; break;
-        case StyleQuestionYesNo:
+        case MessageStyle::Stop: icon = QMessageBox::Critical; break;
+        case MessageStyle::Warning: icon = QMessageBox::Warning; break;
+        case MessageStyle::QuestionYesNo:
             icon = QMessageBox::Question;
             buttons = QMessageBox::Yes | QMessageBox::No;
             break;
-        case StyleWarningYesNoCancel:
+        case MessageStyle::WarningYesNoCancel:
             icon = QMessageBox::Warning;
             buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
             break;
-        case StyleWarningYesNo:
+        case MessageStyle::WarningYesNo:
             icon = QMessageBox::Warning;
             buttons = QMessageBox::Yes | QMessageBox::No;
             break;
@@ -54,10 +54,10 @@ int QtHost::messageBox(const QString& prompt, int style, const QString& title) {
     if (buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
     else if (buttons & QMessageBox::No) box.setEscapeButton(QMessageBox::No);
     switch (box.exec()) {
-        case QMessageBox::Yes: return ResultYes;
-        case QMessageBox::No: return ResultNo;
-        case QMessageBox::Cancel: return ResultCancel;
-        default: return (buttons & QMessageBox::Cancel) ? ResultCancel : ResultOk;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: return (buttons & QMessageBox::Cancel) ? Answer::Cancel : Answer::Ok;
     }
 }
 

@@ -17,7 +17,8 @@ public:
     // An empty programDirectory means the program's own directory.
     QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirectory = {});
 
-    int messageBox(const QString& prompt, int style, const QString& title = {}) override;
+    Answer messageBox(const QString& prompt, MessageStyle style,
+                      const QString& title = {}) override;
     QString inputBox(const QString& prompt, const QString& title) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "editing/typedkey.h"
+#include "host/typedkey.h"
 #include "host/textarea.h"
 
 class QMenu;

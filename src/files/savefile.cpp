@@ -1,5 +1,5 @@
 // The one writer for every file the editor writes: all or nothing.
-#include "host/savefile.h"
+#include "files/savefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,13 +32,19 @@ void syncFolder(const QString& path) {
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    // The user sees the behaviour's own message; the cause goes to the log.
+    auto fail = [&](const char* step) {
+        qWarning("writing %s failed at %s: %s", qPrintable(path), step,
+                 qPrintable(file.errorString()));
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly)) return fail("open");
     // A full disk shows as a short count without an error: never commit after one.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
-        return false;
+        return fail("write");
     }
-    if (!file.commit()) return false;
+    if (!file.commit()) return fail("commit");
     syncFolder(path);
     return true;
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "documents/textcodec.h"
+#include "files/textcodec.h"
 
 namespace pageloom {
 
@@ -18,9 +18,5 @@ QString textWithFinalLineBreak(const QString& text);
 // window to UTF-8 when its encoding cannot hold the text. False on failure; the old
 // file is then whole.
 bool writeDocumentFile(const QString& path, DocumentWindow& window);
-
-class Host;
-// The message of a failed Save, also when saving on close.
-void showSaveError(Host& host);
 
 }  // namespace pageloom

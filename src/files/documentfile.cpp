@@ -1,11 +1,9 @@
 // Reading a document file whole and writing a document back to its file.
-#include "documents/documentfile.h"
+#include "files/documentfile.h"
 
 #include <QFile>
 
-#include "host/host.h"
-#include "host/savefile.h"
-#include "state/editorstate.h"
+#include "files/savefile.h"
 
 namespace pageloom {
 
@@ -29,11 +27,6 @@ bool writeDocumentFile(const QString& path, DocumentWindow& window) {
     if (!writeFileAtomically(path, bytes)) return false;
     window.setEncoding(encoding);
     return true;
-}
-
-void showSaveError(Host& host) {
-    host.messageBox(QStringLiteral("Save Error for this program!!"), StyleStop,
-                    QStringLiteral("Save error"));
 }
 
 }  // namespace pageloom

@@ -9,6 +9,9 @@
 
 namespace pageloom {
 
+// The line break the editor writes.
+inline const QString kLineBreak = QStringLiteral("\r\n");
+
 struct DecodedText {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;

@@ -1,5 +1,5 @@
 // Bytes to text and back: UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise.
-#include "documents/textcodec.h"
+#include "files/textcodec.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
