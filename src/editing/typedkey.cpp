@@ -13,7 +13,7 @@ bool isPair(const QString& two) {
 
 }  // namespace
 
-std::optional<KeyEdit> keyEditFor(TextArea& area, const TypedKey& key) {
+std::optional<KeyEdit> keyEditFor(const TextArea& area, const TypedKey& key) {
     const qsizetype start = area.selStart();
     const QString selected = area.selText();
     switch (key.kind) {
@@ -26,15 +26,13 @@ std::optional<KeyEdit> keyEditFor(TextArea& area, const TypedKey& key) {
             if (!selected.isEmpty()) return KeyEdit{start, selected, {}};
             if (start == 0) return std::nullopt;
             const qsizetype from = start >= 2 ? start - 2 : 0;
-            QString before = selectRange(area, from, start - from);
-            area.setSelStart(start);
+            QString before = area.textRange(from, start - from);
             if (!isPair(before)) before = before.right(1);
             return KeyEdit{start - before.size(), before, {}};
         }
         case TypedKey::Delete: {
             if (!selected.isEmpty()) return KeyEdit{start, selected, {}};
-            QString after = selectRange(area, start, 2);
-            area.setSelStart(start);
+            QString after = area.textRange(start, 2);
             if (after.isEmpty()) return std::nullopt;
             if (!isPair(after)) after = after.left(1);
             return KeyEdit{start, after, {}};

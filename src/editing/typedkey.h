@@ -7,7 +7,7 @@
 namespace pageloom {
 
 // The change the key makes at the current selection; nothing when it changes no text.
-std::optional<KeyEdit> keyEditFor(TextArea& area, const TypedKey& key);
+std::optional<KeyEdit> keyEditFor(const TextArea& area, const TypedKey& key);
 
 // The key hook: records the key's change, then makes it.
 void typeKey(EditorState& state, Host& host, const TypedKey& key);

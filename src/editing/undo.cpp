@@ -48,17 +48,14 @@ void undoOrRedo(EditorState& state, Host& host) {
     const bool undo = record.direction == UndoDirection::Undo;
     // Undo replaces the inserted text at its start; Redo the restored text before the caret.
     const qsizetype caret = area.selStart();
-    const qsizetype selected = area.selLength();
     const QString& expected = undo ? record.insertedText : record.replacedText;
     const qsizetype start = undo ? record.replacedStart
                                  : std::max<qsizetype>(0, caret - record.replacedText.size());
     const qsizetype length = undo ? record.insertedLength : record.replacedText.size();
-    if (selectRange(area, start, length) != expected) {
-        // Edited since: the record no longer describes this text.
-        area.setSelStart(caret);
-        area.setSelLength(selected);
-        return;
-    }
+    // Edited since: the record no longer describes this text.
+    if (area.textRange(start, length) != expected) return;
+    area.setSelStart(start);
+    area.setSelLength(length);
     area.setSelText(undo ? record.replacedText : record.insertedText);
     state.undo.direction = undo ? UndoDirection::Redo : UndoDirection::Undo;
     markActiveUnsaved(state, host);

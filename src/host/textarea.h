@@ -8,6 +8,8 @@ namespace pageloom {
 // Positions count UTF-16 code units of text() from 0; a CR LF counts as two.
 // Setting selStart empties the selection; a start past the end puts the caret at the
 // end; a length reaching past the end selects to the end; negative values count as 0.
+// A position inside a surrogate pair (between the two halves of a character outside
+// the BMP) moves to the start of the pair, so no selection or range splits a character.
 class TextArea {
 public:
     virtual ~TextArea() = default;
@@ -23,13 +25,9 @@ public:
     // Replaces the selection and leaves the caret after the new text, selection empty.
     virtual void setSelText(const QString& text) = 0;
     virtual qsizetype length() const { return text().size(); }
+    // The length units from start (fewer at the end of the text), read without moving
+    // the selection; start and end follow the rules of the selection.
+    virtual QString textRange(qsizetype start, qsizetype length) const = 0;
 };
-
-// Selects length characters from start and returns them (fewer at the end of the text).
-inline QString selectRange(TextArea& area, qsizetype start, qsizetype length) {
-    area.setSelStart(start);
-    area.setSelLength(length);
-    return area.selText();
-}
 
 }  // namespace pageloom

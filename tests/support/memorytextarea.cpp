@@ -5,6 +5,25 @@
 
 namespace pageloom {
 
+namespace {
+
+// A position between the halves of a surrogate pair moves back to the pair's start.
+qsizetype wholeCharacter(const QString& text, qsizetype position) {
+    if (position > 0 && position < text.size() && text[position].isLowSurrogate() &&
+        text[position - 1].isHighSurrogate())
+        return position - 1;
+    return position;
+}
+
+}  // namespace
+
+QString MemoryTextArea::textRange(qsizetype start, qsizetype length) const {
+    const qsizetype from = wholeCharacter(m_text, std::clamp<qsizetype>(start, 0, m_text.size()));
+    const qsizetype to = wholeCharacter(
+        m_text, std::clamp<qsizetype>(from + std::max<qsizetype>(length, 0), from, m_text.size()));
+    return m_text.mid(from, to - from);
+}
+
 void MemoryTextArea::setText(const QString& text) {
     m_text = text;
     m_start = 0;
@@ -12,12 +31,13 @@ void MemoryTextArea::setText(const QString& text) {
 }
 
 void MemoryTextArea::setSelStart(qsizetype start) {
-    m_start = std::clamp<qsizetype>(start, 0, m_text.size());
+    m_start = wholeCharacter(m_text, std::clamp<qsizetype>(start, 0, m_text.size()));
     m_length = 0;
 }
 
 void MemoryTextArea::setSelLength(qsizetype length) {
-    m_length = std::clamp<qsizetype>(length, 0, m_text.size() - m_start);
+    m_length = wholeCharacter(m_text, m_start + std::clamp<qsizetype>(length, 0, m_text.size() - m_start)) -
+               m_start;
 }
 
 void MemoryTextArea::setSelText(const QString& text) {

@@ -15,6 +15,7 @@ public:
     void setSelLength(qsizetype length) override;
     QString selText() const override { return m_text.mid(m_start, m_length); }
     void setSelText(const QString& text) override;
+    QString textRange(qsizetype start, qsizetype length) const override;
 
 private:
     QString m_text;

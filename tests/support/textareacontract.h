@@ -54,6 +54,36 @@ inline const QList<TextAreaCase>& textAreaCases() {
          "a\rb\nc\r\n\nd", 8, 0, ""},
         {"EmptyTextEmptySelection", "", [](TextArea& t) { t.setSelStart(1); t.setSelLength(1); },
          "", 0, 0, ""},
+        {"StartInsideAPairMovesToItsStart", QString::fromUtf8("a😀b"),
+         [](TextArea& t) { t.setSelStart(2); t.setSelLength(2); },
+         QString::fromUtf8("a😀b"), 1, 2, QString::fromUtf8("😀")},
+        {"EndInsideAPairMovesToItsStart", QString::fromUtf8("ab😀c"),
+         [](TextArea& t) { t.setSelStart(1); t.setSelLength(2); },
+         QString::fromUtf8("ab😀c"), 1, 1, "b"},
+    };
+    return cases;
+}
+
+// textRange: text, start, length and what it reads; the selection never moves.
+struct TextRangeCase {
+    const char* name;
+    QString text;
+    qsizetype start;
+    qsizetype length;
+    QString expected;
+};
+
+inline const QList<TextRangeCase>& textRangeCases() {
+    static const QList<TextRangeCase> cases = {
+        {"Middle", "abcdef", 2, 3, "cde"},
+        {"PastTheEnd", "abcdef", 4, 50, "ef"},
+        {"StartPastTheEnd", "abc", 9, 2, ""},
+        {"Negative", "abc", -3, -1, ""},
+        {"CrLf", "a\r\nb", 1, 2, "\r\n"},
+        {"NonAscii", QString::fromUtf8("é€😀x"), 1, 3, QString::fromUtf8("€😀")},
+        {"StartInsideAPair", QString::fromUtf8("a😀b"), 2, 2, QString::fromUtf8("😀")},
+        {"EndInsideAPair", QString::fromUtf8("ab😀c"), 1, 2, "b"},
+        {"Nul", QString("a") + QChar(0) + "b", 0, 3, QString("a") + QChar(0) + "b"},
     };
     return cases;
 }
@@ -69,6 +99,18 @@ inline void checkTextAreaContract(const std::function<std::unique_ptr<TextArea>(
         EXPECT_EQ(area->selStart(), c.expectedStart);
         EXPECT_EQ(area->selLength(), c.expectedLength);
         EXPECT_EQ(area->selText(), c.expectedSelText);
+    }
+    for (const TextRangeCase& c : textRangeCases()) {
+        SCOPED_TRACE(c.name);
+        auto area = make();
+        area->setText(c.text);
+        area->setSelStart(1);
+        area->setSelLength(1);
+        const qsizetype start = area->selStart();
+        const qsizetype length = area->selLength();
+        EXPECT_EQ(area->textRange(c.start, c.length), c.expected);
+        EXPECT_EQ(area->selStart(), start);
+        EXPECT_EQ(area->selLength(), length);
     }
 }
 

@@ -117,7 +117,13 @@ qsizetype ScintillaTextArea::toBytes(qsizetype units) const {
     const long lineBytes = SendScintilla(SCI_POSITIONFROMLINE, line);
     const long lineUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF16));
     if (units == lineUnits) return lineBytes;
-    return SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineBytes, long(units - lineUnits));
+    const long offset = long(units - lineUnits);
+    const long bytes = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineBytes, offset);
+    // Between the halves of a surrogate pair Scintilla finds no position (it answers 0):
+    // the contract takes the start of the pair, one unit before.
+    if (bytes == 0 || toUnits(bytes) != units)
+        return SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineBytes, offset - 1);
+    return bytes;
 }
 
 QString ScintillaTextArea::text() const { return fromUtf8Exactly(bytes(), byteLength()); }
@@ -153,10 +159,23 @@ void ScintillaTextArea::setSelLength(qsizetype length) {
     SendScintilla(SCI_SETSEL, from, to);
 }
 
+QString ScintillaTextArea::bytesBetween(long from, long to) const {
+    if (to <= from) return {};
+    // In place, without a copy: the gap moves only when it lies inside the range, while
+    // the whole-buffer pointer would move it to the end of the document and back.
+    const auto* range = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
+    return fromUtf8Exactly(range, to - from);
+}
+
 QString ScintillaTextArea::selText() const {
-    const long start = SendScintilla(SCI_GETSELECTIONSTART);
-    const long end = SendScintilla(SCI_GETSELECTIONEND);
-    return fromUtf8Exactly(bytes() + start, end - start);
+    return bytesBetween(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND));
+}
+
+QString ScintillaTextArea::textRange(qsizetype start, qsizetype length) const {
+    // As for a selection: the start moves out of a pair first, the length counts from there.
+    const long fromBytes = long(toBytes(std::max<qsizetype>(start, 0)));
+    const qsizetype from = toUnits(fromBytes);
+    return bytesBetween(fromBytes, long(toBytes(from + std::max<qsizetype>(length, 0))));
 }
 
 void ScintillaTextArea::setSelText(const QString& text) {

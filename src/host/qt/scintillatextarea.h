@@ -26,6 +26,7 @@ public:
     QString selText() const override;
     void setSelText(const QString& text) override;
     qsizetype length() const override;
+    QString textRange(qsizetype start, qsizetype length) const override;
 
     // Sees every key that changes the text; the hook records it and makes the change.
     std::function<void(const TypedKey&)> keyHook;
@@ -53,6 +54,8 @@ private:
     qsizetype toBytes(qsizetype units) const;
     const char* bytes() const;
     qsizetype byteLength() const;
+    // The text between two byte positions, read in place.
+    QString bytesBetween(long from, long to) const;
 
     // Marks a change of our own for as long as it lives.
     class OwnChange {
@@ -65,7 +68,6 @@ private:
     };
 
     int m_ownChange = 0;  // above 0 while we change the text ourselves
-    int m_caretPeriod = 500;  // above 0 while we change the text ourselves
 };
 
 }  // namespace pageloom
