@@ -67,19 +67,19 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
     m_host = std::make_unique<QtHost>(*this, *m_mdi, programDirectory);
     m_host->modelessChanged = [this] { render(); };
     MdiDocumentWindows& windows = m_host->windows();
-    windows.keyHook = [this](const TypedKey& key) {
+    connect(&windows, &MdiDocumentWindows::keyTyped, this, [this](const TypedKey& key) {
         typeKey(m_state, *m_host, key);
         render();
-    };
-    windows.unexpectedChange = [this] {
+    });
+    connect(&windows, &MdiDocumentWindows::changedBehind, this, [this] {
         markActiveUnsaved(m_state, *m_host);
         render();
-    };
-    windows.closeRequested = [this](MdiDocumentWindow& w) { closeRequested(w); };
-    windows.surfaceHovered = [this] {
+    });
+    connect(&windows, &MdiDocumentWindows::closeRequested, this, &MainWindow::closeRequested);
+    connect(&windows, &MdiDocumentWindows::surfaceHovered, this, [this] {
         m_state.view.hint.clear();
         m_hintLabel->clear();
-    };
+    });
 
     m_menus = buildMenus(*menuBar(), m_registry);
     windows.contextMenu = m_menus.menus.value(QStringLiteral("mnuEdit"));
@@ -267,8 +267,8 @@ void MainWindow::tickClock() {
     m_clock->start(msToNextMinute(now) + 20);
 }
 
-void MainWindow::closeRequested(MdiDocumentWindow& window) {
-    m_mdi->setActiveSubWindow(&window);
+void MainWindow::closeRequested(MdiDocumentWindow* window) {
+    m_mdi->setActiveSubWindow(window);
     closeDocument(m_state, *m_host);
     render();
 }

@@ -49,7 +49,7 @@ private:
     void showHint(int hintCode);
     void focusActiveText();
     void tickClock();
-    void closeRequested(MdiDocumentWindow& window);
+    void closeRequested(MdiDocumentWindow* window);
 
     EditorState m_state;
     const CommandRegistry& m_registry;

@@ -60,7 +60,7 @@ void registerForm(const QString& formName, FormFactory factory) {
     registry().insert(formName, std::move(factory));
 }
 
-FormBase* createForm(Dialog& logic, QWidget* parent) {
+std::unique_ptr<FormBase> createForm(Dialog& logic, QWidget* parent) {
     auto it = registry().constFind(logic.formName());
     return it == registry().constEnd() ? nullptr : (*it)(logic, parent);
 }

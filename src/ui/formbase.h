@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 #include "host/dialog.h"
 
@@ -40,9 +41,9 @@ protected:
 };
 
 // Builds the form of a dialog by its formName(); nullptr for an unknown one.
-using FormFactory = std::function<FormBase*(Dialog&, QWidget* parent)>;
+using FormFactory = std::function<std::unique_ptr<FormBase>(Dialog&, QWidget* parent)>;
 void registerForm(const QString& formName, FormFactory factory);
-FormBase* createForm(Dialog& logic, QWidget* parent);
+std::unique_ptr<FormBase> createForm(Dialog& logic, QWidget* parent);
 // Registers every form of the program.
 void registerAllForms();
 

@@ -8,8 +8,8 @@ namespace pageloom {
 // Registers Form (a FormBase taking Logic& and a parent) as the form of Logic's dialogs.
 template <typename Form, typename Logic>
 void bind(const QString& formName) {
-    registerForm(formName, [](Dialog& logic, QWidget* parent) -> FormBase* {
-        return new Form(static_cast<Logic&>(logic), parent);
+    registerForm(formName, [](Dialog& logic, QWidget* parent) -> std::unique_ptr<FormBase> {
+        return std::make_unique<Form>(static_cast<Logic&>(logic), parent);
     });
 }
 

@@ -47,7 +47,7 @@ TEST(ScintillaTextArea, KeysGoThroughTheHook) {
         ScintillaTextArea area;
         area.setText("abc");
         QList<TypedKey> seen;
-        area.keyHook = [&](const TypedKey& k) { seen << k; };
+        QObject::connect(&area, &ScintillaTextArea::keyTyped, [&](const TypedKey& k) { seen << k; });
         QKeyEvent press(QEvent::KeyPress, c.key, c.mods, c.keyText);
         QApplication::sendEvent(&area, &press);
         ASSERT_EQ(seen.size(), 1);
@@ -74,8 +74,8 @@ TEST(ScintillaTextArea, ScintillaEditingKeysChangeNothing) {
     area.setSelLength(3);
     int unexpected = 0;
     int hooked = 0;
-    area.unexpectedChange = [&] { ++unexpected; };
-    area.keyHook = [&](const TypedKey&) { ++hooked; };
+    QObject::connect(&area, &ScintillaTextArea::changedBehind, [&] { ++unexpected; });
+    QObject::connect(&area, &ScintillaTextArea::keyTyped, [&](const TypedKey&) { ++hooked; });
     for (const auto& [key, mods] : keys) QTest::keyClick(&area, key, mods);
     QTest::keyClick(&area, Qt::Key_Insert);  // overtype stays off
     EXPECT_EQ(area.text(), "one\r\ntwo\r\n");
@@ -87,7 +87,7 @@ TEST(ScintillaTextArea, ChangesBehindTheCommandsAreReported) {
     ScintillaTextArea area;
     area.setText("abc");
     int unexpected = 0;
-    area.unexpectedChange = [&] { ++unexpected; };
+    QObject::connect(&area, &ScintillaTextArea::changedBehind, [&] { ++unexpected; });
     area.setSelText("x");
     EXPECT_EQ(unexpected, 0);
     area.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, static_cast<const char*>("z"));

@@ -19,26 +19,31 @@ MdiDocumentWindow::MdiDocumentWindow(quint64 id, QString baseDirectory)
         for (QAction* action : menu->actions()) action->setShortcuts({});
 }
 
+void MdiDocumentWindow::destroyWindow() {
+    m_destroying = true;
+    close();
+}
+
 void MdiDocumentWindow::closeEvent(QCloseEvent* event) {
-    if (destroying) return QMdiSubWindow::closeEvent(event);
+    if (m_destroying) return QMdiSubWindow::closeEvent(event);
     event->ignore();
-    if (closeRequested) closeRequested(*this);
+    emit closeRequested(this);
 }
 
 bool MdiDocumentWindow::event(QEvent* event) {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove) {
-        if (surfaceHovered) surfaceHovered();
-    }
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove)
+        emit surfaceHovered();
     return QMdiSubWindow::event(event);
 }
 
 MdiDocumentWindow* MdiDocumentWindows::create() {
     auto* window = new MdiDocumentWindow(m_nextId++, QDir::currentPath());
-    window->textArea().keyHook = keyHook;
-    window->textArea().unexpectedChange = unexpectedChange;
     window->textArea().contextMenu = contextMenu;
-    window->closeRequested = closeRequested;
-    window->surfaceHovered = surfaceHovered;
+    connect(&window->textArea(), &ScintillaTextArea::keyTyped, this, &MdiDocumentWindows::keyTyped);
+    connect(&window->textArea(), &ScintillaTextArea::changedBehind, this,
+            &MdiDocumentWindows::changedBehind);
+    connect(window, &MdiDocumentWindow::closeRequested, this, &MdiDocumentWindows::closeRequested);
+    connect(window, &MdiDocumentWindow::surfaceHovered, this, &MdiDocumentWindows::surfaceHovered);
     m_area.addSubWindow(window);
     m_windows << window;
     window->resize(m_area.viewport()->width() * 3 / 4, m_area.viewport()->height() * 3 / 4);
@@ -51,17 +56,16 @@ MdiDocumentWindow* MdiDocumentWindows::create() {
 MdiDocumentWindow* MdiDocumentWindows::active() const {
     // currentSubWindow, not activeSubWindow: the latter is null while a dialog has focus.
     auto* window = qobject_cast<MdiDocumentWindow*>(m_area.currentSubWindow());
-    if (window && !window->destroying) return window;
+    if (window && !window->isBeingDestroyed()) return window;
     return nullptr;
 }
 
 void MdiDocumentWindows::destroy(DocumentWindow* window) {
     auto* mdi = static_cast<MdiDocumentWindow*>(window);
     m_windows.removeOne(mdi);
-    mdi->destroying = true;
     QList<QMdiSubWindow*> history = m_area.subWindowList(QMdiArea::ActivationHistoryOrder);
     history.removeOne(mdi);
-    mdi->close();
+    mdi->destroyWindow();
     if (!history.isEmpty()) {
         m_area.setActiveSubWindow(history.last());
         if (history.last()->widget()) history.last()->widget()->setFocus();

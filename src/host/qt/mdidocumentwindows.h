@@ -3,7 +3,6 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <functional>
 
 #include "host/documentwindows.h"
 #include "host/qt/scintillatextarea.h"
@@ -23,10 +22,15 @@ public:
     void setEncoding(TextEncoding encoding) override { m_encoding = encoding; }
     quint64 id() const override { return m_id; }
 
-    // Asked when the user closes the window; it closes only through destroy().
-    std::function<void(MdiDocumentWindow&)> closeRequested;
-    std::function<void()> surfaceHovered;
-    bool destroying = false;
+    // Closes the window for good; until then a close only asks (closeRequested).
+    void destroyWindow();
+    bool isBeingDestroyed() const { return m_destroying; }
+
+signals:
+    // The user closes the window; it closes only through destroyWindow().
+    void closeRequested(MdiDocumentWindow* window);
+    // The pointer moves over the frame or title bar.
+    void surfaceHovered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -37,9 +41,12 @@ private:
     QString m_base;
     ScintillaTextArea* m_area;
     TextEncoding m_encoding = TextEncoding::Utf8;
+    bool m_destroying = false;
 };
 
-class MdiDocumentWindows : public DocumentWindows {
+// Passes on the signals of every window it makes.
+class MdiDocumentWindows : public QObject, public DocumentWindows {
+    Q_OBJECT
 public:
     explicit MdiDocumentWindows(QMdiArea& area) : m_area(area) {}
 
@@ -51,12 +58,14 @@ public:
     void tile() override;
     void arrangeIcons() override;
 
-    // Set by the main window; passed on to every window made.
-    std::function<void(const TypedKey&)> keyHook;
-    std::function<void()> unexpectedChange;
-    std::function<void(MdiDocumentWindow&)> closeRequested;
-    std::function<void()> surfaceHovered;
+    // Offered on a right click in every window made.
     QMenu* contextMenu = nullptr;
+
+signals:
+    void keyTyped(const TypedKey& key);
+    void changedBehind();
+    void closeRequested(MdiDocumentWindow* window);
+    void surfaceHovered();
 
 private:
     QMdiArea& m_area;

@@ -92,13 +92,12 @@ std::optional<PrintRequest> QtHost::printDialog(const PrintRequest& preset) {
 }
 
 void QtHost::showDialog(Dialog& dialog) {
-    FormBase* form = createForm(dialog, &m_main);
+    const std::unique_ptr<FormBase> form = createForm(dialog, &m_main);
     if (!form) {
         qWarning("no form for %s", qPrintable(dialog.formName()));
         return;
     }
     form->exec();
-    delete form;
 }
 
 void QtHost::showModeless(Dialog& dialog) {
@@ -107,14 +106,21 @@ void QtHost::showModeless(Dialog& dialog) {
         shown->activateWindow();
         return;
     }
-    FormBase* form = createForm(dialog, &m_main);
-    if (!form) return;
+    std::unique_ptr<FormBase> made = createForm(dialog, &m_main);
+    if (!made) {
+        qWarning("no form for %s", qPrintable(dialog.formName()));
+        return;
+    }
+    // Shown without blocking, so Qt owns it from here: it goes when it closes.
+    FormBase* form = made.release();
     form->setModal(false);
-    QObject::connect(form, &QDialog::finished, form, [this, form] {
+    const Dialog* key = &dialog;
+    QObject::connect(form, &QDialog::finished, form, [this, form, key] {
+        if (m_modeless.value(key) == form) m_modeless.remove(key);
         form->deleteLater();
         if (modelessChanged) modelessChanged();
     });
-    m_modeless.insert(&dialog, form);
+    m_modeless.insert(key, form);
     form->show();
 }
 

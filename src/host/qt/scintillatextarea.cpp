@@ -201,11 +201,11 @@ ScintillaTextArea::OwnChange::~OwnChange() {
 }
 
 void ScintillaTextArea::onModified(int, int) {
-    if (m_ownChange == 0 && unexpectedChange) unexpectedChange();
+    if (m_ownChange == 0) emit changedBehind();
 }
 
 void ScintillaTextArea::runKey(const TypedKey& key) {
-    if (keyHook) keyHook(key);
+    emit keyTyped(key);
     ensureCursorVisible();
 }
 

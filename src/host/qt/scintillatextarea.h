@@ -3,8 +3,6 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <functional>
-
 #include "host/typedkey.h"
 #include "host/textarea.h"
 
@@ -28,12 +26,15 @@ public:
     qsizetype length() const override;
     QString textRange(qsizetype start, qsizetype length) const override;
 
-    // Sees every key that changes the text; the hook records it and makes the change.
-    std::function<void(const TypedKey&)> keyHook;
-    // Told of a change that came neither through the commands nor through the key hook.
-    std::function<void()> unexpectedChange;
     // Offered on a right click (the Edit menu).
     QMenu* contextMenu = nullptr;
+
+signals:
+    // Every key that would change the text, before it does: the receiver records it and
+    // makes the change.
+    void keyTyped(const TypedKey& key);
+    // A change that came neither through the commands nor through keyTyped.
+    void changedBehind();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
