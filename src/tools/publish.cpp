@@ -18,7 +18,6 @@ namespace {
 // The new window with the copy; on a failure no window remains and the state is as it was.
 bool showCopy(EditorState& state, Host& host, DocumentWindow& source, const QString& name,
               const QString& text) {
-    const QString bodyAttributes = state.bodyAttributes;
     DocumentWindow* copy = nullptr;
     try {
         copy = &createDocumentWindow(state, host);
@@ -27,11 +26,10 @@ bool showCopy(EditorState& state, Host& host, DocumentWindow& source, const QStr
         copy->setEncoding(source.encoding());
         copy->textArea().setText(text);
         copy->textArea().setSelStart(0);
-        state.documents.addSlot(name, kUnsaved);
+        state.documents.addSlot(name, SaveStatus::Unsaved);
         return true;
     } catch (...) {
         if (copy) host.windows().destroy(copy);
-        state.bodyAttributes = bodyAttributes;
         return false;
     }
 }

@@ -58,7 +58,7 @@ TEST_F(Browse, RefusalsShowTheirMessageAndStartNothing) {
         fresh.settings.browserPath = c.browserPath == "=" ? path("browser") : c.browserPath;
         ScriptedHost h(dir.path());
         h.windows().create()->setCaption(c.caption);
-        registerWindow(fresh, c.caption, kSaved);
+        registerWindow(fresh, c.caption, SaveStatus::Saved);
         h.processStarts = c.starts;
         h.answerMessage(Answer::Ok);
 
@@ -75,7 +75,7 @@ TEST_F(Browse, RefusalsShowTheirMessageAndStartNothing) {
 
 TEST_F(Browse, SavedUntitledDocumentIsCompletedWithItsFolder) {
     writeBytes(path("Untitle1.html"), "<P>as saved</P>\r\n");
-    FakeWindow& w = openWindow("Untitle1.html", "<P>changed since</P>", kUnsaved);
+    FakeWindow& w = openWindow("Untitle1.html", "<P>changed since</P>", SaveStatus::Unsaved);
     state.settings.browserPath = "browser";  // relative: the file beside, not one on PATH
 
     browseDocument(state, host);
@@ -88,7 +88,7 @@ TEST_F(Browse, SavedUntitledDocumentIsCompletedWithItsFolder) {
     EXPECT_EQ(w.baseDirectory(), dir.path());
     // The browser shows the file as last saved: nothing is written, nothing is marked.
     EXPECT_EQ(readBytes(path("Untitle1.html")), QByteArray("<P>as saved</P>\r\n"));
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
 }
 
 TEST_F(Browse, FullPathWithSpacesAndQuotesIsOneArgumentAsItStands) {

@@ -39,8 +39,7 @@ TEST_F(Publish, YesOpensTheStrippedCopyUnsavedAndLeavesTheSource) {
     FakeWindow& source = openWindow("C:\\WEB\\INDEX.HTML", html);
     source.setEncoding(TextEncoding::Windows1252);
     source.textArea().setSelStart(7);
-    state.view.saveStatus = kSaved;
-    state.bodyAttributes = " BGCOLOR=#FFFFFF";
+    state.view.saveStatus = SaveStatus::Saved;
     host.answerMessage(Answer::Yes);
     host.answerMessage(Answer::Ok);
 
@@ -59,14 +58,13 @@ TEST_F(Publish, YesOpensTheStrippedCopyUnsavedAndLeavesTheSource) {
 
     ASSERT_EQ(state.openCount(), 2);
     EXPECT_EQ(state.documents.slot(1).caption, "C:\\WEB\\INDEX.HTML");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kSaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
     EXPECT_EQ(state.documents.slot(2).caption, "C:\\WEB\\INDEX.txt");
-    EXPECT_EQ(state.documents.slot(2).saveStatus, kUnsaved);
-    EXPECT_EQ(state.activeMarker, kActive);
+    EXPECT_EQ(state.documents.slot(2).saveStatus, SaveStatus::Unsaved);
+    EXPECT_TRUE(state.isActive());
     EXPECT_TRUE(state.view.isEnabled("mnuPublish"));
-    EXPECT_EQ(state.view.saveStatus, kSaved);  // the label is not touched
+    EXPECT_EQ(state.view.saveStatus, SaveStatus::Saved);  // the label is not touched
     EXPECT_TRUE(state.view.recentEntries.isEmpty());
-    EXPECT_TRUE(state.bodyAttributes.isEmpty());  // a new window empties it, as New's does
 
     ASSERT_EQ(host.messages.size(), 2);
     EXPECT_EQ(host.messages[0].text, kQuestion);
@@ -102,7 +100,7 @@ TEST_F(Publish, NoAndAnEmptyDocumentPublishNothing) {
         FakeWindow* w = h.windows().create();
         w->setCaption("page.html");
         w->textArea().setText(answer == Answer::No ? "<B>x</B>" : "");
-        registerWindow(fresh, "page.html", kSaved);
+        registerWindow(fresh, "page.html", SaveStatus::Saved);
         h.answerMessage(answer);
         publishDocument(fresh, h);
         EXPECT_EQ(h.windows().count(), 1);
@@ -115,13 +113,11 @@ TEST_F(Publish, NoAndAnEmptyDocumentPublishNothing) {
 
 TEST_F(Publish, UnclosedTagShowsTheStripErrorAndOpensNothing) {
     openWindow("page.html", "<B>bold</B> and then <I");
-    state.bodyAttributes = " TEXT=#000000";
     host.answerMessage(Answer::Yes);
     host.answerMessage(Answer::Ok);
     publishDocument(state, host);
     EXPECT_EQ(host.windows().count(), 1);
     EXPECT_EQ(state.openCount(), 1);
-    EXPECT_EQ(state.bodyAttributes, " TEXT=#000000");
     ASSERT_EQ(host.messages.size(), 2);
     EXPECT_EQ(host.messages[1].text, kStripError);
     EXPECT_EQ(host.messages[1].style, MessageStyle::Stop);

@@ -46,7 +46,7 @@ protected:
         MdiDocumentWindow* w = window.host().windows().create();
         w->setCaption(caption);
         w->textArea().setText(text);
-        registerWindow(window.state(), caption, kSaved);
+        registerWindow(window.state(), caption, SaveStatus::Saved);
         window.render();
         return w;
     }
@@ -96,7 +96,7 @@ TEST_F(ToolsWidgets, PublishShowsTheStrippedCopyInANewUnsavedWindow) {
     EXPECT_EQ(copy->textArea().text(), "\r\nHello world\r\n");
     EXPECT_EQ(copy->textArea().selStart(), 0);
     EXPECT_EQ(source->textArea().text(), "<HTML>\r\n<B>Hello</B> world\r\n</HTML>");
-    EXPECT_EQ(window.state().documents.slot(2).saveStatus, kUnsaved);
+    EXPECT_EQ(window.state().documents.slot(2).saveStatus, SaveStatus::Unsaved);
 }
 
 TEST_F(ToolsWidgets, BrowseStartsTheBrowserWithThePathAsItsOneArgument) {
