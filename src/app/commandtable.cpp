@@ -16,6 +16,9 @@
 #include "editing/undo.h"
 #include "state/commonoperations.h"
 #include "state/settingsfile.h"
+#include "tools/browse.h"
+#include "tools/help.h"
+#include "tools/publish.h"
 
 namespace pageloom {
 
@@ -111,13 +114,13 @@ QList<CommandRow> rows() {
         {mnuBlink, "&Blink", "", {}, Doc, tag(mnuBlink)},
         {mnuWrap, "&Wrap", "", {}, Doc, tag(mnuWrap)},
         {mnuNotWrap, "&Not Wrap", "", {}, Doc, tag(mnuNotWrap)},
-        {mnuPublish, "&Publish Document", "", {}, Doc, {}},
-        {mnuBrowse, "&Browse Home page", "", {}, Doc, {}},
+        {mnuPublish, "&Publish Document", "", {}, Doc, plain(publishDocument)},
+        {mnuBrowse, "&Browse Home page", "", {}, Doc, plain(browseDocument)},
         {mnuConfig, "&Configuration", "", {}, Any, plain(showConfiguration)},
         {mnuCascade, "&Cascade", "Shift+F5", {}, Any, plain(cascadeWindows)},
         {mnuTile, "&Tile", "Shift+F4", {}, Any, plain(tileWindows)},
         {mnuIcons, "&Arrange Icons", "", {}, Any, plain(arrangeIcons)},
-        {mnuContents, "&Contents", "", {}, Any, {}},
+        {mnuContents, "&Contents", "", {}, Any, plain(showHelpContents)},
         {mnuAbout, "&About Pageloom", "", {}, Any, plain(showAbout)},
         {mnuFileArray1, {}, {}, {}, Any, recent(1)},
         {mnuFileArray2, {}, {}, {}, Any, recent(2)},

@@ -21,14 +21,17 @@ QString untitledName(const EditorState& state, Host& host) {
     }
 }
 
+bool refuseNewWindowAtLimit(EditorState& state, Host& host) {
+    if (!state.documents.isFull()) return false;
+    host.messageBox(QStringLiteral("Maximum multi open files for this program is 15.") +
+                        kLineBreak +
+                        QStringLiteral("please close some files and creat a new file again !"),
+                    MessageStyle::Warning, QStringLiteral("Maixmum open file"));
+    return true;
+}
+
 void newDocument(EditorState& state, Host& host) {
-    if (state.documents.isFull()) {
-        host.messageBox(QStringLiteral("Maximum multi open files for this program is 15.") +
-                            kLineBreak +
-                            QStringLiteral("please close some files and creat a new file again !"),
-                        MessageStyle::Warning, QStringLiteral("Maixmum open file"));
-        return;
-    }
+    if (refuseNewWindowAtLimit(state, host)) return;
     NewFormDialog dialog(host);
     host.showDialog(dialog);
     state.view.saveStatus.reset();

@@ -84,6 +84,13 @@ public:
     virtual void quit() = 0;
 
     virtual DocumentWindows& windows() = 0;
+
+    // Tools
+    // Opens a file with the desktop's own viewer for its type; false when none could.
+    virtual bool openWithDesktop(const QString& path) = 0;
+    // Folders that may hold the program's read-only files, in the order they are
+    // searched: beside the executable first, then the installed data folders.
+    virtual QStringList dataDirectories() const = 0;
 };
 
 }  // namespace pageloom

@@ -32,9 +32,6 @@ const QSet<QString> kNotYetWired = {
     "mnuAllTags",
     "mnuRuleLine",
     "imgLine",
-    "mnuPublish",
-    "mnuBrowse",
-    "mnuContents",
 };
 
 TEST(CommandRegistry, EveryMenuItemAndToolbarButtonHasACommand) {

@@ -78,6 +78,11 @@ bool ScriptedHost::startProcess(const QString& program, const QStringList& argum
     return processStarts;
 }
 
+bool ScriptedHost::openWithDesktop(const QString& path) {
+    openedWithDesktop << path;
+    return desktopOpens;
+}
+
 QString ScriptedHost::currentDirectory() const { return QDir::currentPath(); }
 
 bool ScriptedHost::setCurrentDirectory(const QString& path) { return QDir::setCurrent(path); }

@@ -60,6 +60,8 @@ public:
     bool setCurrentDirectory(const QString& path) override;
     void quit() override { quitCalled = true; }
     FakeWindows& windows() override { return m_windows; }
+    bool openWithDesktop(const QString& path) override;
+    QStringList dataDirectories() const override { return dataFolders; }
 
     QList<ShownMessage> messages;
     QList<FileDialogRequest> fileDialogs;
@@ -69,6 +71,9 @@ public:
     QDateTime clock;
     bool quitCalled = false;
     QList<const Dialog*> modelessShown;
+    QStringList openedWithDesktop;  // every path handed to the desktop, opened or not
+    bool desktopOpens = true;
+    QStringList dataFolders;
 
 private:
     struct Message { Answer result; };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 #include "host/qt/filedialog.h"
 #include "ui/formbase.h"
@@ -159,5 +161,21 @@ QString QtHost::currentDirectory() const { return QDir::currentPath(); }
 bool QtHost::setCurrentDirectory(const QString& path) { return QDir::setCurrent(path); }
 
 void QtHost::quit() { QCoreApplication::exit(0); }
+
+bool QtHost::openWithDesktop(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QStringList QtHost::dataDirectories() const {
+    const QString own = QCoreApplication::applicationDirPath();
+    QStringList folders{own};
+    // Where the install rules put the data, relative to the installed binary.
+    folders << QDir::cleanPath(own + QLatin1Char('/') + QStringLiteral(PAGELOOM_DATA_FROM_BIN));
+    folders << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                         QStringLiteral("pageloom"),
+                                         QStandardPaths::LocateDirectory);
+    folders.removeDuplicates();
+    return folders;
+}
 
 }  // namespace pageloom

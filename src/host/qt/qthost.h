@@ -38,6 +38,8 @@ public:
     bool setCurrentDirectory(const QString& path) override;
     void quit() override;
     MdiDocumentWindows& windows() override { return m_windows; }
+    bool openWithDesktop(const QString& path) override;
+    QStringList dataDirectories() const override;
 
     // Called after a modeless dialog handled an event, so the main window can redraw.
     std::function<void()> modelessChanged;
