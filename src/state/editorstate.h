@@ -13,6 +13,9 @@
 
 namespace pageloom {
 
+class RuleDialog;
+class TagsDialog;
+
 inline const QString kQuoteMark = QStringLiteral("\"");
 inline const QString kHashMark = QStringLiteral("#");
 inline const QString kListIndent = QStringLiteral("   ");
@@ -57,6 +60,8 @@ struct MainWindowView {
 struct EditorState {
     EditorState();
     ~EditorState();
+    EditorState(EditorState&&) noexcept;
+    EditorState& operator=(EditorState&&) noexcept;
 
     DocumentTable documents;
     QString activeMarker;
@@ -82,10 +87,12 @@ struct EditorState {
     QString linkUrl;
     QString linkOpenTag;
     QString imageLinkTag;
-    QString cellKind;
 
     // Dialogs that are hidden rather than unloaded, kept by their objectName.
     QHash<QString, std::shared_ptr<Dialog>> keptDialogs;
+    // The horizontal rule and the tag catalogue: hidden after OK, kept until unloaded.
+    std::unique_ptr<RuleDialog> ruleDialog;
+    std::unique_ptr<TagsDialog> tagsDialog;
 
     MainWindowView view;
 
