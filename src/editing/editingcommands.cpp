@@ -4,7 +4,9 @@
 #include "dialogs/bodydialog.h"
 #include "dialogs/specialchardialog.h"
 #include "editing/editcommands.h"
+#include "editing/rulecommands.h"
 #include "editing/striptags.h"
+#include "editing/tablecommands.h"
 #include "editing/tagcommands.h"
 #include "editing/undo.h"
 #include "state/commonoperations.h"
@@ -64,6 +66,9 @@ void registerEditingCommands(CommandTable& table) {
     table["mnuCharEntities"] = guarded(plain(openSpecialCharacters));
     table["imgBody"] = guarded(plain(openBodyDialog));
     table["mnuBodyColor"] = plain(openBodyDialog);
+    for (const char* name : {"imgLine", "mnuRuleLine"}) table[name] = guarded(plain(openHorizontalRule));
+    table["mnuAllTags"] = guarded(plain(openTagCatalogue));
+    for (const char* name : {"imgTable", "mnuTable"}) table[name] = guarded(plain(openTable));
 }
 
 }  // namespace pageloom

@@ -35,8 +35,8 @@ RuleForm::RuleForm(RuleDialog& logic, QWidget* parent) : FormBase(logic, parent)
     auto* sample = new QFrame;
     sample->setFrameShape(QFrame::HLine);
     sample->setFrameShadow(QFrame::Sunken);
-    sample->setLineWidth(1);
-    sample->setMidLineWidth(2);
+    sample->setLineWidth(2);
+    sample->setMidLineWidth(1);
     sample->setMinimumHeight(24);
     layout->addWidget(groupBox(QStringLiteral("Horizonal rule line"), sample));
 
