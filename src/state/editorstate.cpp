@@ -2,6 +2,7 @@
 #include "state/editorstate.h"
 
 #include "dialogs/ruledialog.h"
+#include "dialogs/specialchardialog.h"
 #include "dialogs/tagsdialog.h"
 
 namespace pageloom {
@@ -10,5 +11,18 @@ EditorState::EditorState() = default;
 EditorState::~EditorState() = default;
 EditorState::EditorState(EditorState&&) noexcept = default;
 EditorState& EditorState::operator=(EditorState&&) noexcept = default;
+
+QString undoCaption(UndoDirection direction) {
+    switch (direction) {
+        case UndoDirection::StartUp: return QStringLiteral("&Undo");
+        case UndoDirection::Undo: return QStringLiteral("Undo");
+        case UndoDirection::Redo: return QStringLiteral("Redo");
+    }
+    return {};
+}
+
+QString recentCaption(int n, const RecentEntry& entry) {
+    return QStringLiteral("&%1 ").arg(n) + entry.path;
+}
 
 }  // namespace pageloom

@@ -88,7 +88,7 @@ TEST_F(Rule, OkPutsTheRuleAfterTheSelection) {
     EXPECT_EQ(state.undo.replacedText, "SEL");
     EXPECT_EQ(state.undo.insertedText, inserted);
     EXPECT_EQ(state.undo.insertedLength, inserted.size());
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
     undoOrRedo(state, host);
     EXPECT_EQ(activeArea().text(), "x SEL y");
 }
@@ -161,7 +161,7 @@ TEST_F(Rule, CloseBoxUnloadsLikeCancel) {
     });
     EXPECT_EQ(state.ruleDialog, nullptr);
     EXPECT_EQ(activeArea().text(), "x SEL y");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kSaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
 }
 
 }  // namespace

@@ -267,7 +267,7 @@ TEST_F(Tables, EachPieceGoesInAtTheCaretWithItsCaretMove) {
         EXPECT_EQ(text(), "[" + c.inserted + "]");
         EXPECT_EQ(caret(), 1 + c.caret);
         EXPECT_EQ(activeArea().selLength(), 0);
-        EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+        EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
     }
 }
 
@@ -351,7 +351,7 @@ TEST_F(Tables, CancelInsertsNothingAndKeepsTheCellsOfNext) {
         });
         t.caption();
         EXPECT_EQ(text(), "x");
-        EXPECT_EQ(state.documents.slot(1).saveStatus, kSaved);
+        EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
         host.runDialog<HeadDataDialog>([](HeadDataDialog& d) {
             d.next();
             d.next();
@@ -403,11 +403,11 @@ TEST_F(Tables, UndoPutsBackTheSelectionOfTheHubAndKeepsTheMarkup) {
     EXPECT_EQ(state.undo.replacedStart, 2);
     EXPECT_TRUE(state.undo.insertedText.isEmpty());
     EXPECT_EQ(state.undo.insertedLength, 0);
-    EXPECT_EQ(state.view.undoCaption, "Undo");
+    EXPECT_EQ(state.undo.direction, UndoDirection::Undo);
     undoOrRedo(state, host);
     EXPECT_EQ(text(), "a SEL" + built + " b");
     EXPECT_EQ(caret(), 5);
-    EXPECT_EQ(state.view.undoCaption, "Redo");
+    EXPECT_EQ(state.undo.direction, UndoDirection::Redo);
 }
 
 }  // namespace

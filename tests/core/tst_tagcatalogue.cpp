@@ -104,7 +104,7 @@ TEST_F(Catalogue, APickReplacesTheSelectionWithTheFirstSelectedEntry) {
         EXPECT_EQ(state.undo.replacedText, "bold");
         EXPECT_EQ(state.undo.insertedText, c.inserted);
         EXPECT_EQ(state.undo.insertedLength, c.inserted.size());
-        EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+        EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
         undoOrRedo(state, host);
         EXPECT_EQ(activeArea().text(), "a bold b");
     }
@@ -114,7 +114,7 @@ TEST_F(Catalogue, AClickInTheEmptyListClosesItAndInsertsNothing) {
     openWindow("doc", "text");
     show([](TagsDialog& d) { d.listClicked({}); });
     EXPECT_EQ(activeArea().text(), "text");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kSaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
     ASSERT_NE(state.tagsDialog, nullptr);  // hidden, still loaded
 }
 
@@ -126,7 +126,7 @@ TEST_F(Catalogue, OkMarksUnsavedAndLeavesTheText) {
         d.ok();
     });
     EXPECT_EQ(activeArea().text(), "text");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
     EXPECT_NE(state.tagsDialog, nullptr);
 }
 
@@ -157,7 +157,7 @@ TEST_F(Catalogue, TheCloseBoxUnloadsItAndInsertsNothing) {
     });
     EXPECT_EQ(state.tagsDialog, nullptr);
     EXPECT_EQ(activeArea().text(), "text");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kSaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
     show([](TagsDialog& d) {
         EXPECT_EQ(d.header(), "[tag]");
         EXPECT_TRUE(d.entries().isEmpty());

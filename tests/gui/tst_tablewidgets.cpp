@@ -31,7 +31,7 @@ protected:
     ScintillaTextArea& openDocument(const QString& text, qsizetype start = 0, qsizetype length = 0) {
         MdiDocumentWindow* w = window.host().windows().create();
         w->setCaption("doc.html");
-        registerWindow(window.state(), "doc.html", kSaved);
+        registerWindow(window.state(), "doc.html", SaveStatus::Saved);
         window.render();
         ScintillaTextArea& area = w->textArea();
         area.setText(text);
@@ -147,7 +147,7 @@ TEST_F(TableWidgets, AWholeTableBuiltThroughTheHubAndItsForms) {
     const QString after = "\r\n</TR>\r\n</TABLE>";
     EXPECT_EQ(area.text(), "<BODY>\r\n" + built + after + "\r\n</BODY>");
     EXPECT_EQ(area.selStart(), 8 + built.size());
-    EXPECT_EQ(window.findChild<QLabel*>("lblSaveStatus")->text(), kUnsaved);
+    EXPECT_EQ(window.findChild<QLabel*>("lblSaveStatus")->text(), "Unsaved");
     // The hub's record: Undo puts back the caption's text and leaves the markup.
     trigger("mnuUndo");
     EXPECT_EQ(area.text(), "<BODY>\r\nPrices" + built + after + "\r\n</BODY>");
