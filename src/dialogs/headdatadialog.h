@@ -12,7 +12,7 @@
 namespace pageloom {
 
 class HeadDataDialog : public Dialog {
-public:
+  public:
     static constexpr std::array<OptionChoice, 3> kHorizontal = {{
         {"optLeft", "Left", "Left"},
         {"optCenter", "Center", "Center"},
@@ -60,7 +60,7 @@ public:
     // The cell of the OK.
     const std::optional<QString>& cell() const { return m_cell; }
 
-private:
+  private:
     QString buildCell() const;
 
     CellKind m_kind;

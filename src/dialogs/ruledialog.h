@@ -11,7 +11,7 @@
 namespace pageloom {
 
 class RuleDialog : public Dialog {
-public:
+  public:
     static constexpr std::array<OptionChoice, 3> kAlignments = {{
         {"optLeft", "Left", "Left"},
         {"optCenter", "Center", "Center"},
@@ -25,8 +25,8 @@ public:
     static QString name() { return QStringLiteral("frmHR"); }
     QString formName() const override { return name(); }
 
-    const QString& size() const { return m_size; }    // txtSize
-    const QString& width() const { return m_width; }  // txtWidth
+    const QString& size() const { return m_size; }                   // txtSize
+    const QString& width() const { return m_width; }                 // txtWidth
     bool sizeInPercent() const { return m_sizeUnit == kPercent; }    // optSizePercent
     bool widthInPercent() const { return m_widthUnit == kPercent; }  // optWidthPercent
     // The alignment button shown chosen, an index into kAlignments.
@@ -47,7 +47,7 @@ public:
     // The tag of the last OK; nothing before one.
     const std::optional<QString>& tag() const { return m_tag; }
 
-private:
+  private:
     inline static const QString kPercent = QStringLiteral("%");
 
     QString m_size;

@@ -22,14 +22,15 @@ void TableAttributeDialog::borderChanged(const QString& text) {
 
 void TableAttributeDialog::ok() {
     // An empty border value is still written while Border is checked.
-    QString tag = m_borderChecked ? QStringLiteral("<TABLE BORDER=") + m_border
-                                  : QStringLiteral("<TABLE");
+    QString tag =
+        m_borderChecked ? QStringLiteral("<TABLE BORDER=") + m_border : QStringLiteral("<TABLE");
     if (!m_spacing.isEmpty()) tag += QStringLiteral(" CELLSPACING=") + m_spacing;
     if (!m_padding.isEmpty()) tag += QStringLiteral(" CELLPADDING=") + m_padding;
     if (!m_width.isEmpty()) tag += QStringLiteral(" WIDTH=") + m_width;
     tag += QLatin1Char('>');
     const QString close = QStringLiteral("</TABLE>");
-    m_snippet = TableSnippet{tag + kLineBreak + kLineBreak + close, kLineBreak.size() + close.size()};
+    m_snippet =
+        TableSnippet{tag + kLineBreak + kLineBreak + close, kLineBreak.size() + close.size()};
     finish(true);
 }
 

@@ -10,7 +10,7 @@
 namespace pageloom {
 
 class TableAttributeDialog : public Dialog {
-public:
+  public:
     // The opening steps: Border checked with the value "1", every box empty.
     TableAttributeDialog() = default;
 
@@ -40,7 +40,7 @@ public:
     // The table skeleton built at OK; the caret goes to its empty middle line.
     const std::optional<TableSnippet>& snippet() const { return m_snippet; }
 
-private:
+  private:
     bool m_borderChecked = true;
     QString m_border = QStringLiteral("1");
     QString m_borderBox;

@@ -12,7 +12,7 @@ namespace pageloom {
 inline const QString kCaptionMissing = QStringLiteral("You must enter the caption !");
 
 class TableCaptionDialog : public Dialog {
-public:
+  public:
     // Opens with the caption box showing the active selection; Top chosen, no ALIGN.
     TableCaptionDialog(Host& host, const QString& selection) : m_host(host), m_caption(selection) {}
 
@@ -33,7 +33,7 @@ public:
     // The caption element and its line break, built at OK.
     const std::optional<TableSnippet>& snippet() const { return m_snippet; }
 
-private:
+  private:
     Host& m_host;
     QString m_caption;
     bool m_bottom = false;

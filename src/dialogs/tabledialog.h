@@ -20,7 +20,7 @@ enum class TablePiece { Attributes, Caption, Row, Cell };
 enum class CellKind { Heading, Data };
 
 class TableDialog : public Dialog {
-public:
+  public:
     // Runs one piece's sub-dialog over the hub (the opener inserts what it builds).
     using PieceOpener = std::function<void(TablePiece, CellKind)>;
 
@@ -41,7 +41,7 @@ public:
     // The kind the last cell button set; it keeps that value after the hub closes.
     CellKind cellKind() const { return m_cellKind; }
 
-private:
+  private:
     void open(TablePiece piece) {
         if (m_openPiece) m_openPiece(piece, m_cellKind);
     }

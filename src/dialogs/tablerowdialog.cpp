@@ -29,7 +29,8 @@ void TableRowDialog::verticalClicked(int index) {
 void TableRowDialog::ok() {
     const QString close = QStringLiteral("</TR>");
     const QString tag = QStringLiteral("<TR") + cellAlignment(m_horizontal, m_vertical) + '>';
-    m_snippet = TableSnippet{tag + kLineBreak + kLineBreak + close, kLineBreak.size() + close.size()};
+    m_snippet =
+        TableSnippet{tag + kLineBreak + kLineBreak + close, kLineBreak.size() + close.size()};
     finish(true);
 }
 

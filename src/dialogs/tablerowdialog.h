@@ -11,7 +11,7 @@
 namespace pageloom {
 
 class TableRowDialog : public Dialog {
-public:
+  public:
     static constexpr std::array<OptionChoice, 3> kHorizontal = {{
         {"optLeft", "Left", "Left"},
         {"optCenter", "Center", "Center"},
@@ -43,7 +43,7 @@ public:
     // The row skeleton built at OK; the caret goes to its empty middle line.
     const std::optional<TableSnippet>& snippet() const { return m_snippet; }
 
-private:
+  private:
     int m_shownHorizontal = 0;
     int m_shownVertical = 1;
     QString m_horizontal;

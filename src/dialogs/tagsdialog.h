@@ -22,7 +22,7 @@ struct TagCategory {
 const QList<TagCategory>& tagCategories();
 
 class TagsDialog : public Dialog {
-public:
+  public:
     // The opening steps: an empty list under "[tag]".
     TagsDialog() = default;
 
@@ -51,7 +51,7 @@ public:
     // Makes the kept catalogue showable again, its list and selection as they were.
     void reshow();
 
-private:
+  private:
     QString m_header = QStringLiteral("[tag]");
     QStringList m_entries;
     QList<int> m_selected;

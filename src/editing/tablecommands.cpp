@@ -46,7 +46,8 @@ void openPiece(EditorState& state, Host& host, TablePiece piece, CellKind kind) 
             return runPiece(state, host, dialog);
         }
         case TablePiece::Cell: {
-            HeadDataDialog dialog(kind, [&](const QString& cell) { insertCell(state, host, cell); });
+            HeadDataDialog dialog(kind,
+                                  [&](const QString& cell) { insertCell(state, host, cell); });
             host.showDialog(dialog);
             if (dialog.accepted() && dialog.cell()) insertCell(state, host, *dialog.cell());
             return;

@@ -24,12 +24,14 @@ HeadDataForm::HeadDataForm(HeadDataDialog& logic, QWidget* parent)
     auto* aligns = new QHBoxLayout;
     auto* across = new QGroupBox(QStringLiteral("Horizontal Align"));
     auto* acrossColumn = new QVBoxLayout(across);
-    m_horizontal = std::make_unique<OptionButtons>(HeadDataDialog::kHorizontal, acrossColumn, this,
-                                                   [this](int i) { handle([&] { m_logic.horizontalClicked(i); }); });
+    m_horizontal = std::make_unique<OptionButtons>(
+        HeadDataDialog::kHorizontal, acrossColumn, this,
+        [this](int i) { handle([&] { m_logic.horizontalClicked(i); }); });
     auto* down = new QGroupBox(QStringLiteral("Vertical Align"));
     auto* downColumn = new QVBoxLayout(down);
-    m_vertical = std::make_unique<OptionButtons>(HeadDataDialog::kVertical, downColumn, this,
-                                                 [this](int i) { handle([&] { m_logic.verticalClicked(i); }); });
+    m_vertical = std::make_unique<OptionButtons>(
+        HeadDataDialog::kVertical, downColumn, this,
+        [this](int i) { handle([&] { m_logic.verticalClicked(i); }); });
     aligns->addWidget(across);
     aligns->addWidget(down);
     layout->addLayout(aligns);

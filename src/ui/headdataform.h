@@ -15,14 +15,14 @@ namespace pageloom {
 
 class HeadDataForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     HeadDataForm(HeadDataDialog& logic, QWidget* parent);
     ~HeadDataForm() override;
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     HeadDataDialog& m_logic;
     std::unique_ptr<OptionButtons> m_horizontal;
     std::unique_ptr<OptionButtons> m_vertical;

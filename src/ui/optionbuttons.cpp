@@ -20,8 +20,7 @@ OptionButtons::OptionButtons(std::span<const OptionChoice> choices, QBoxLayout* 
         into->addWidget(button);
         m_buttons << button;
     }
-    QObject::connect(m_group, &QButtonGroup::idClicked, owner,
-                     [clicked](int id) { clicked(id); });
+    QObject::connect(m_group, &QButtonGroup::idClicked, owner, [clicked](int id) { clicked(id); });
 }
 
 void OptionButtons::show(int index) {

@@ -18,13 +18,13 @@ namespace pageloom {
 
 // One group of option buttons made from a table of choices; a click reports its index.
 class OptionButtons {
-public:
+  public:
     OptionButtons(std::span<const OptionChoice> choices, QBoxLayout* into, QWidget* owner,
                   std::function<void(int)> clicked);
     // Shows the choice at index as the chosen one.
     void show(int index);
 
-private:
+  private:
     QButtonGroup* m_group;
     QList<QRadioButton*> m_buttons;
 };

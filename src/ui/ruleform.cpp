@@ -48,8 +48,8 @@ RuleForm::RuleForm(RuleDialog& logic, QWidget* parent) : FormBase(logic, parent)
     m_sizePixel = option("optSizePixel", QStringLiteral("Pixel"));
     m_widthPercent = option("optWidthPercent", QStringLiteral("%"));
     m_widthPixel = option("optWidthPixel", QStringLiteral("Pixel"));
-    for (auto [percent, pixel] : {std::pair{m_sizePercent, m_sizePixel},
-                                  std::pair{m_widthPercent, m_widthPixel}}) {
+    for (auto [percent, pixel] :
+         {std::pair{m_sizePercent, m_sizePixel}, std::pair{m_widthPercent, m_widthPixel}}) {
         auto* group = new QButtonGroup(this);
         group->addButton(percent);
         group->addButton(pixel);
@@ -64,9 +64,9 @@ RuleForm::RuleForm(RuleDialog& logic, QWidget* parent) : FormBase(logic, parent)
     grid->addWidget(m_widthPixel, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Align :")), 2, 0);
     auto* align = new QHBoxLayout;
-    m_alignment = std::make_unique<OptionButtons>(RuleDialog::kAlignments, align, this, [this](int i) {
-        handle([&] { m_logic.alignmentClicked(i); });
-    });
+    m_alignment = std::make_unique<OptionButtons>(
+        RuleDialog::kAlignments, align, this,
+        [this](int i) { handle([&] { m_logic.alignmentClicked(i); }); });
     grid->addLayout(align, 2, 1, 1, 3);
     layout->addWidget(attributes);
 
@@ -84,11 +84,14 @@ RuleForm::RuleForm(RuleDialog& logic, QWidget* parent) : FormBase(logic, parent)
             [this](const QString& t) { handle([&] { m_logic.widthChanged(t); }); });
     onEnter(m_size, [this] { m_logic.enterPressed(); });
     onEnter(m_width, [this] { m_logic.enterPressed(); });
-    connect(m_sizePercent, &QRadioButton::clicked, this, [this] { handle([&] { m_logic.sizePercent(); }); });
-    connect(m_sizePixel, &QRadioButton::clicked, this, [this] { handle([&] { m_logic.sizePixel(); }); });
+    connect(m_sizePercent, &QRadioButton::clicked, this,
+            [this] { handle([&] { m_logic.sizePercent(); }); });
+    connect(m_sizePixel, &QRadioButton::clicked, this,
+            [this] { handle([&] { m_logic.sizePixel(); }); });
     connect(m_widthPercent, &QRadioButton::clicked, this,
             [this] { handle([&] { m_logic.widthPercent(); }); });
-    connect(m_widthPixel, &QRadioButton::clicked, this, [this] { handle([&] { m_logic.widthPixel(); }); });
+    connect(m_widthPixel, &QRadioButton::clicked, this,
+            [this] { handle([&] { m_logic.widthPixel(); }); });
     connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
 }

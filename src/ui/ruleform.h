@@ -14,14 +14,14 @@ namespace pageloom {
 
 class RuleForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     RuleForm(RuleDialog& logic, QWidget* parent);
     ~RuleForm() override;
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     RuleDialog& m_logic;
     QLineEdit* m_size;
     QLineEdit* m_width;

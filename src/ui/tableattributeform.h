@@ -12,13 +12,13 @@ namespace pageloom {
 
 class TableAttributeForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     TableAttributeForm(TableAttributeDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     TableAttributeDialog& m_logic;
     QCheckBox* m_border;
     QLineEdit* m_borderBox;

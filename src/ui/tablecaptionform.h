@@ -1,8 +1,6 @@
 // The Qt form of frmTableCaption.
 #pragma once
 
-#include <memory>
-
 #include "dialogs/tablecaptiondialog.h"
 #include "ui/formbase.h"
 
@@ -13,13 +11,13 @@ namespace pageloom {
 
 class TableCaptionForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     TableCaptionForm(TableCaptionDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     TableCaptionDialog& m_logic;
     QLineEdit* m_caption;
     QRadioButton* m_top;

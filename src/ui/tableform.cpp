@@ -9,7 +9,8 @@
 
 namespace pageloom {
 
-TableForm::TableForm(TableDialog& logic, QWidget* parent) : FormBase(logic, parent), m_logic(logic) {
+TableForm::TableForm(TableDialog& logic, QWidget* parent)
+    : FormBase(logic, parent), m_logic(logic) {
     setWindowTitle(QStringLiteral("Table"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

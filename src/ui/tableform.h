@@ -8,10 +8,10 @@ namespace pageloom {
 
 class TableForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     TableForm(TableDialog& logic, QWidget* parent);
 
-private:
+  private:
     TableDialog& m_logic;
 };
 

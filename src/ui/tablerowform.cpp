@@ -20,18 +20,18 @@ TableRowForm::TableRowForm(TableRowDialog& logic, QWidget* parent)
     auto* across = new QGroupBox(QStringLiteral("Horizontal align of the cell in this row :"));
     auto* acrossRow = new QHBoxLayout(across);
     acrossRow->addWidget(new QLabel(QStringLiteral("Horizontal align :")));
-    m_horizontal = std::make_unique<OptionButtons>(TableRowDialog::kHorizontal, acrossRow, this, [this](int i) {
-        handle([&] { m_logic.horizontalClicked(i); });
-    });
+    m_horizontal = std::make_unique<OptionButtons>(
+        TableRowDialog::kHorizontal, acrossRow, this,
+        [this](int i) { handle([&] { m_logic.horizontalClicked(i); }); });
     acrossRow->addStretch();
     layout->addWidget(across);
 
     auto* down = new QGroupBox(QStringLiteral("Vertical align of the cell in this row"));
     auto* downRow = new QHBoxLayout(down);
     downRow->addWidget(new QLabel(QStringLiteral("Vertical align :")));
-    m_vertical = std::make_unique<OptionButtons>(TableRowDialog::kVertical, downRow, this, [this](int i) {
-        handle([&] { m_logic.verticalClicked(i); });
-    });
+    m_vertical = std::make_unique<OptionButtons>(
+        TableRowDialog::kVertical, downRow, this,
+        [this](int i) { handle([&] { m_logic.verticalClicked(i); }); });
     downRow->addStretch();
     layout->addWidget(down);
 

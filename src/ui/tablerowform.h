@@ -11,14 +11,14 @@ namespace pageloom {
 
 class TableRowForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     TableRowForm(TableRowDialog& logic, QWidget* parent);
     ~TableRowForm() override;
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     TableRowDialog& m_logic;
     std::unique_ptr<OptionButtons> m_horizontal;
     std::unique_ptr<OptionButtons> m_vertical;

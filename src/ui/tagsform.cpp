@@ -51,14 +51,16 @@ TagsForm::TagsForm(TagsDialog& logic, QWidget* parent) : FormBase(logic, parent)
 
 void TagsForm::listClicked() {
     QList<int> rows;
-    for (const QModelIndex& index : m_list->selectionModel()->selectedIndexes()) rows << index.row();
+    for (const QModelIndex& index : m_list->selectionModel()->selectedIndexes())
+        rows << index.row();
     handle([&] { m_logic.listClicked(rows); });
 }
 
 bool TagsForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease)
         // After the list has handled the release, which may itself change the selection.
-        QMetaObject::invokeMethod(this, [this] { listClicked(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { listClicked(); }, Qt::QueuedConnection);
     return FormBase::eventFilter(watched, event);
 }
 

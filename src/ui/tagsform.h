@@ -11,14 +11,14 @@ namespace pageloom {
 
 class TagsForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     TagsForm(TagsDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void listClicked();
 
     TagsDialog& m_logic;

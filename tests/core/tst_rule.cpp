@@ -10,7 +10,7 @@ namespace pageloom {
 namespace {
 
 class Rule : public EditorFixture {
-protected:
+  protected:
     // "x SEL y" with SEL selected.
     void openDocument() {
         openWindow("doc", "x SEL y");
@@ -51,7 +51,11 @@ TEST(RuleDialog, BuildsTheTagFromSizeWidthUnitsAndAlignment) {
              d.alignmentClicked(2);
          },
          "<HR WIDTH=7% ALIGN=Right>"},
-        {"ValuesAsTyped", [](RuleDialog& d) { d.sizeChanged(" a b "); d.sizePixel(); },
+        {"ValuesAsTyped",
+         [](RuleDialog& d) {
+             d.sizeChanged(" a b ");
+             d.sizePixel();
+         },
          "<HR SIZE= a b >"},
     };
     for (const Case& c : cases) {

@@ -193,7 +193,7 @@ TEST(TableCaptionDialog, BuildsTheCaptionAndRefusesAnEmptyOne) {
 }
 
 class Tables : public EditorFixture {
-protected:
+  protected:
     // Queues the hub's script; the sub-dialog scripts are queued after it, in order.
     void hub(std::function<void(TableDialog&)> script) { host.runDialog<TableDialog>(script); }
     void run() { openTable(state, host); }

@@ -10,7 +10,7 @@ namespace pageloom {
 namespace {
 
 class Catalogue : public EditorFixture {
-protected:
+  protected:
     void show(std::function<void(TagsDialog&)> script) {
         host.runDialog<TagsDialog>(std::move(script));
         openTagCatalogue(state, host);
@@ -55,8 +55,7 @@ TEST(TagCategories, ButtonsHeadersAndEntriesInOrder) {
         EXPECT_EQ(all[i].entries.last(), expected[i].last);
     }
     EXPECT_EQ(all[6].entries.mid(17, 1), QStringList{"COMPACT"});
-    EXPECT_EQ(all[6].entries.mid(34, 3),
-              (QStringList{"MULTIPLE", "CELLSPACING=", "CELLPADDING="}));
+    EXPECT_EQ(all[6].entries.mid(34, 3), (QStringList{"MULTIPLE", "CELLSPACING=", "CELLPADDING="}));
     EXPECT_EQ(all[7].entries.mid(9, 1), QStringList{"<WBR>"});
 }
 
@@ -80,12 +79,9 @@ TEST_F(Catalogue, APickReplacesTheSelectionWithTheFirstSelectedEntry) {
         QString inserted;
     };
     const QList<Case> cases = {
-        {"cmdFormat", {0}, "<B></B>"},
-        {"cmdAttribute", {17}, "COMPACT"},
-        {"cmdAttribute", {7}, "NAME="},
-        {"cmdOthers", {3}, "<BR>"},
-        {"cmdStructure", {0}, "<!--->"},
-        {"cmdTable", {4, 2}, "<TR></TR>"},  // nearest the top wins
+        {"cmdFormat", {0}, "<B></B>"},   {"cmdAttribute", {17}, "COMPACT"},
+        {"cmdAttribute", {7}, "NAME="},  {"cmdOthers", {3}, "<BR>"},
+        {"cmdStructure", {0}, "<!--->"}, {"cmdTable", {4, 2}, "<TR></TR>"},  // nearest the top wins
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inserted.toStdString());

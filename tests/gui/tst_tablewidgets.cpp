@@ -25,10 +25,11 @@ namespace pageloom {
 namespace {
 
 class TableWidgets : public ::testing::Test {
-protected:
+  protected:
     TableWidgets() : window(dir.path()) {}
 
-    ScintillaTextArea& openDocument(const QString& text, qsizetype start = 0, qsizetype length = 0) {
+    ScintillaTextArea& openDocument(const QString& text, qsizetype start = 0,
+                                    qsizetype length = 0) {
         MdiDocumentWindow* w = window.host().windows().create();
         w->setCaption("doc.html");
         registerWindow(window.state(), "doc.html", SaveStatus::Saved);
@@ -65,7 +66,9 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    static void press(QWidget* form, const char* button) { child<QAbstractButton>(form, button)->click(); }
+    static void press(QWidget* form, const char* button) {
+        child<QAbstractButton>(form, button)->click();
+    }
     static void type(QWidget* form, const char* box, const QString& text) {
         QWidget* w = child<QWidget>(form, box);
         if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
