@@ -11,7 +11,9 @@
 #include "documents/savedocument.h"
 #include "editing/editcommands.h"
 #include "editing/elementopeners.h"
+#include "editing/rulecommands.h"
 #include "editing/striptags.h"
+#include "editing/tablecommands.h"
 #include "editing/tagcommands.h"
 #include "editing/undo.h"
 #include "state/commonoperations.h"
@@ -83,13 +85,13 @@ QList<CommandRow> rows() {
         {mnuH6, "H6", "Ctrl+F6", imgH6, Doc, tag(mnuH6)},
         {mnuList, "&List", "Ctrl+L", imgListing, Doc, {}},
         {mnuForms, "&Forms", "Ctrl+F", imgForms, Doc, {}},
-        {mnuTable, "&Table", "Ctrl+T", imgTable, Doc, {}},
+        {mnuTable, "&Table", "Ctrl+T", imgTable, Doc, plain(openTable)},
         {mnuLink, "Lin&k", "Ctrl+K", imgLinks, Doc, {}},
         {mnuImage, "&Image", "Ctrl+I", imgImage, Doc, {}},
-        {mnuAllTags, "&All Tags", "", {}, Doc, {}},
+        {mnuAllTags, "&All Tags", "", {}, Doc, plain(openTagCatalogue)},
         {mnuCharEntities, "&Special Character", "", imgCharacter, Doc, plain(openSpecialCharacters)},
         {mnuBodyColor, "&Body Color", "", imgBody, Doc, plain(openBodyDialog)},
-        {mnuRuleLine, "&Horizon Line", "", imgLine, Doc, {}},
+        {mnuRuleLine, "&Horizon Line", "", imgLine, Doc, plain(openHorizontalRule)},
         {mnuLineBreak, "Line &Break", "", {}, Doc, tag(mnuLineBreak)},
         {mnuCenter, "&Center", "", imgCenter, Doc, tag(mnuCenter)},
         {mnuUnderLine, "&Under LIne", "", imgUnderLine, Doc, tag(mnuUnderLine)},

@@ -14,7 +14,9 @@
 
 namespace pageloom {
 
+class RuleDialog;
 class SpecialCharDialog;
+class TagsDialog;
 
 inline const QString kQuoteMark = QStringLiteral("\"");
 inline const QString kHashMark = QStringLiteral("#");
@@ -96,6 +98,9 @@ struct EditorState {
     // Dialogs that are hidden rather than unloaded between showings.
     std::unique_ptr<ConfigDialog> configDialog;
     std::unique_ptr<SpecialCharDialog> specialCharDialog;
+    // The horizontal rule and the tag catalogue: hidden after OK, kept until unloaded.
+    std::unique_ptr<RuleDialog> ruleDialog;
+    std::unique_ptr<TagsDialog> tagsDialog;
 
     MainWindowView view;
 

@@ -17,5 +17,7 @@ void bind(const QString& formName) {
 void registerEditingForms();
 // The forms of the file commands and settings.
 void registerFileForms();
+// The forms of the horizontal rule, the tag catalogue and the table builder.
+void registerTableForms();
 
 }  // namespace pageloom

@@ -23,15 +23,10 @@ const QSet<QString> kNotYetWired = {
     "imgListing",
     "mnuForms",
     "imgForms",
-    "mnuTable",
-    "imgTable",
     "mnuLink",
     "imgLinks",
     "mnuImage",
     "imgImage",
-    "mnuAllTags",
-    "mnuRuleLine",
-    "imgLine",
 };
 
 TEST(CommandRegistry, EveryMenuItemAndToolbarButtonHasACommand) {
