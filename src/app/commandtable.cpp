@@ -11,6 +11,7 @@
 #include "documents/savedocument.h"
 #include "editing/editcommands.h"
 #include "editing/elementopeners.h"
+#include "editing/findcommands.h"
 #include "editing/rulecommands.h"
 #include "editing/striptags.h"
 #include "editing/tablecommands.h"
@@ -75,6 +76,10 @@ QList<CommandRow> rows() {
         {mnuCopy, "&Copy", "Ctrl+C", {}, Doc, plain(copySelection)},
         {mnuPaste, "&Paste", "Ctrl+V", imgPaste, Doc, plain(pasteClipboard)},
         {mnuDelete, "&Delete", "Ctrl+D", {}, Doc, plain(deleteSelection)},
+        // Not in the document group: they do nothing while no document is open.
+        {mnuFind, "&Find...", "Ctrl+Shift+F", {}, Any, plain(openFind)},
+        {mnuFindNext, "Find &Next", "F3", {}, Any, plain(findNextMatch)},
+        {mnuReplace, "&Replace...", "Ctrl+H", {}, Any, plain(openReplace)},
         {mnuComments, "&Comments", "", {}, Doc, plain(insertComment)},
         {mnuTitle, "Ti&tles", "", {}, Doc, tag(mnuTitle)},
         {mnuH1, "H1", "Ctrl+F1", imgH1, Doc, tag(mnuH1)},
@@ -179,7 +184,8 @@ QList<MenuLine> layout() {
     return {
         {M, mnuFile}, {I, mnuNew}, {I, mnuOpen}, {I, mnuClose}, S, {I, mnuSave}, {I, mnuSaveAs},
         S, {I, mnuPageSetup}, {I, mnuPrint}, S, {I, mnuExit}, E, {M, mnuEdit}, {I, mnuUndo}, S,
-        {I, mnuCut}, {I, mnuCopy}, {I, mnuPaste}, S, {I, mnuDelete}, E, {M, mnuInsert},
+        {I, mnuCut}, {I, mnuCopy}, {I, mnuPaste}, S, {I, mnuDelete}, S, {I, mnuFind},
+        {I, mnuFindNext}, {I, mnuReplace}, E, {M, mnuInsert},
         {I, mnuComments}, {I, mnuTitle}, {M, mnuHeader}, {I, mnuH1}, {I, mnuH2}, {I, mnuH3},
         {I, mnuH4}, {I, mnuH5}, {I, mnuH6}, E, S, {I, mnuList}, {I, mnuForms}, {I, mnuTable},
         {I, mnuLink}, {I, mnuImage}, S, {I, mnuAllTags}, {I, mnuCharEntities}, E,

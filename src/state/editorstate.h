@@ -14,6 +14,7 @@
 
 namespace pageloom {
 
+class FindDialog;
 class RuleDialog;
 class SpecialCharDialog;
 class TagsDialog;
@@ -101,6 +102,8 @@ struct EditorState {
     // The horizontal rule and the tag catalogue: hidden after OK, kept until unloaded.
     std::unique_ptr<RuleDialog> ruleDialog;
     std::unique_ptr<TagsDialog> tagsDialog;
+    // Find and Replace: hidden when closed, so Find Next goes on with its query.
+    std::unique_ptr<FindDialog> findDialog;
 
     MainWindowView view;
 

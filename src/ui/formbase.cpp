@@ -32,6 +32,7 @@ void FormBase::handle(const std::function<void()>& event) {
     if (m_refreshing) return;
     event();
     runRefresh();
+    emit handled();
     if (m_logic.isDone()) done(m_logic.accepted() ? Accepted : Rejected);
 }
 

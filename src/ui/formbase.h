@@ -17,6 +17,12 @@ public:
     FormBase(Dialog& logic, QWidget* parent);
 
     Dialog& logic() { return m_logic; }
+    // Puts the logic object's state into the widgets again (a kept dialog shown anew).
+    void runRefresh();
+
+signals:
+    // After each event the logic handled, so the opener can show what it changed.
+    void handled();
 
 protected:
     // Puts what the logic object holds into the widgets.
@@ -37,7 +43,6 @@ private:
 protected:
     // True while refresh() writes the widgets, so their change signals are not events.
     bool refreshing() const { return m_refreshing; }
-    void runRefresh();
 };
 
 // Builds the form of a dialog by its formName(); nullptr for an unknown one.

@@ -104,6 +104,7 @@ void QtHost::showDialog(Dialog& dialog) {
 
 void QtHost::showModeless(Dialog& dialog) {
     if (QDialog* shown = m_modeless.value(&dialog); shown && shown->isVisible()) {
+        if (auto* form = qobject_cast<FormBase*>(shown)) form->runRefresh();
         shown->raise();
         shown->activateWindow();
         return;
@@ -120,6 +121,10 @@ void QtHost::showModeless(Dialog& dialog) {
     QObject::connect(form, &QDialog::finished, form, [this, form, key] {
         if (m_modeless.value(key) == form) m_modeless.remove(key);
         form->deleteLater();
+        if (modelessChanged) modelessChanged();
+    });
+    // A modeless form's events change the state behind the main window's back.
+    QObject::connect(form, &FormBase::handled, form, [this] {
         if (modelessChanged) modelessChanged();
     });
     m_modeless.insert(key, form);
