@@ -26,6 +26,7 @@ public:
     // dialog knows nothing of the documents it searches.
     using Handler = std::function<void(FindAction, const FindQuery&)>;
     explicit FindDialog(Handler handler) : m_handler(std::move(handler)) {}
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
 
     static QString name() { return QStringLiteral("frmFind"); }
     QString formName() const override { return name(); }

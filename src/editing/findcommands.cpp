@@ -43,13 +43,14 @@ void showFindDialog(EditorState& state, Host& host, FindMode mode) {
     TextArea* area = activeTextArea(host);
     if (!area) return;
     std::unique_ptr<FindDialog>& dialog = state.findDialog;
-    if (!dialog) {
-        // The state owns the dialog, so the handler never outlives what it refers to.
-        dialog = std::make_unique<FindDialog>(
-            [&state, &host](FindAction action, const FindQuery& query) {
-                runAction(state, host, action, query);
-            });
-    }
+    // Bound again at every showing, so it always acts through the state that keeps it.
+    FindDialog::Handler handler = [&state, &host](FindAction action, const FindQuery& query) {
+        runAction(state, host, action, query);
+    };
+    if (dialog)
+        dialog->setHandler(std::move(handler));
+    else
+        dialog = std::make_unique<FindDialog>(std::move(handler));
     dialog->prepare(mode, area->selText());
     host.showModeless(*dialog);
 }
