@@ -54,6 +54,9 @@ struct MainWindowView {
     bool isEnabled(const QString& item) const { return enabled.value(item, true); }
 };
 
+// The orientation confirmed in Page Setup; Unset (never confirmed) prints as portrait.
+enum class PrintOrientation { Unset, Portrait, Landscape };
+
 struct EditorState {
     EditorState();
     ~EditorState();
@@ -66,7 +69,7 @@ struct EditorState {
     int rightMargin = 20;
     int topMargin = 25;
     int bottomMargin = 25;
-    QString printOrientation;
+    PrintOrientation printOrientation = PrintOrientation::Unset;
     int printToPage = 0;
 
     Settings settings;

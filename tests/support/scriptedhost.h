@@ -8,6 +8,7 @@
 
 #include "fakewindows.h"
 #include "host/host.h"
+#include "recordingprinter.h"
 
 namespace pageloom {
 
@@ -61,6 +62,16 @@ public:
     void quit() override { quitCalled = true; }
     FakeWindows& windows() override { return m_windows; }
 
+    // Printing
+    RecordingPrinter& printer() override { return recorder; }
+    void setMousePointer(MousePointer p) override { pointers << p; }
+    // The next print preview lays its pages out on previewRecorder.
+    void expectPreview();
+    void printPreview(const std::function<void(Printer&)>& draw) override;
+    RecordingPrinter recorder;
+    RecordingPrinter previewRecorder;
+    QList<MousePointer> pointers;  // every pointer set, in order
+
     QList<ShownMessage> messages;
     QList<FileDialogRequest> fileDialogs;
     QStringList inputPrompts;
@@ -78,7 +89,9 @@ private:
     struct Colour { std::optional<quint32> colour; };
     struct Print { std::optional<PrintRequest> request; };
     struct DialogScript { std::function<void(Dialog&)> script; };
-    using Step = std::variant<Message, Input, OpenFile, SaveFile, Colour, Print, DialogScript>;
+    struct Preview {};
+    using Step =
+        std::variant<Message, Input, OpenFile, SaveFile, Colour, Print, DialogScript, Preview>;
 
     template <typename T>
     T take(const char* what);

@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "host/qt/mdidocumentwindows.h"
+#include "host/qt/qtprinter.h"
 
 class QWidget;
 class QDialog;
@@ -39,6 +40,11 @@ public:
     void quit() override;
     MdiDocumentWindows& windows() override { return m_windows; }
 
+    // Printing
+    QtPrinter& printer() override { return m_printer; }
+    void setMousePointer(MousePointer pointer) override;
+    void printPreview(const std::function<void(Printer&)>& draw) override;
+
     // Called after a modeless dialog handled an event, so the main window can redraw.
     std::function<void()> modelessChanged;
 
@@ -47,6 +53,8 @@ private:
     MdiDocumentWindows m_windows;
     QHash<const Dialog*, QPointer<QDialog>> m_modeless;
     QString m_programDirectory;
+    QPrinter m_device{QPrinter::HighResolution};
+    QtPrinter m_printer{m_device};
 };
 
 // The program's own directory: the executable's folder when writable, otherwise the
