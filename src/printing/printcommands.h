@@ -16,7 +16,7 @@ void previewDocument(EditorState& state, Host& host);
 // mnuPageSetup: frmPageSetup; OK stores its margins and orientation.
 void openPageSetup(EditorState& state, Host& host);
 
-// The printer orientation a confirmed page setup asks for; never confirmed is portrait.
+// The printer orientation the page setup asks for.
 PaperOrientation paperOrientation(PrintOrientation orientation);
 
 }  // namespace pageloom

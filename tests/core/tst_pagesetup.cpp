@@ -100,7 +100,7 @@ TEST_F(PageSetup, OpensWithTheStoredSettingsAndOkStoresTheWorkingOnes) {
     openPageSetup(state, host);
 }
 
-TEST_F(PageSetup, CancelChangesNothingAndOkUnchangedStillConfirmsTheOrientation) {
+TEST_F(PageSetup, CancelChangesNothingAndOkUnchangedKeepsTheValues) {
     host.runDialog<PageSetupDialog>([](PageSetupDialog& d) {
         d.marginChanged(PageSetupDialog::Top, "5");
         d.landscapeClicked();
@@ -108,7 +108,7 @@ TEST_F(PageSetup, CancelChangesNothingAndOkUnchangedStillConfirmsTheOrientation)
     });
     openPageSetup(state, host);
     EXPECT_EQ(state.topMargin, 25);
-    EXPECT_EQ(state.printOrientation, PrintOrientation::Unset);
+    EXPECT_EQ(state.printOrientation, PrintOrientation::Portrait);
 
     host.runDialog<PageSetupDialog>([](PageSetupDialog& d) { d.ok(); });
     openPageSetup(state, host);

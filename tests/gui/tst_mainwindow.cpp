@@ -30,7 +30,7 @@ protected:
     MdiDocumentWindow* openDocument(const QString& caption) {
         MdiDocumentWindow* w = window.host().windows().create();
         w->setCaption(caption);
-        registerWindow(window.state(), caption, kSaved);
+        registerWindow(window.state(), caption, SaveStatus::Saved);
         window.render();
         return w;
     }
@@ -43,7 +43,8 @@ protected:
 TEST_F(MainWindowTest, MenusHoldEveryItemInOrder) {
     const QList<std::pair<const char*, QStringList>> menus = {
         {"mnuFile", {"&New\tCtrl+N", "&Open\tCtrl+O", "&Close", "-", "&Save\tCtrl+S",
-                     "Save &As...\tCtrl+A", "-", "Page Set&up...", "&Print...\tCtrl+P", "-",
+                     "Save &As...\tCtrl+A", "-", "Page Set&up...", "&Print...\tCtrl+P",
+                     "Print Pre&view...", "-",
                      "E&xit"}},
         {"mnuEdit", {"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
                      "&Delete\tCtrl+D"}},
@@ -86,7 +87,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItemInOrder) {
 TEST_F(MainWindowTest, StartUpState) {
     EXPECT_EQ(window.windowTitle(), "Pageloom");
     EXPECT_EQ(window.objectName(), "frmPageloom");
-    for (const QString& name : documentCommands()) {
+    for (const QString& name : window.registry().documentCommands()) {
         QAction* a = window.findChild<QAction*>(name);
         ASSERT_NE(a, nullptr) << name.toStdString();
         EXPECT_FALSE(a->isEnabled()) << name.toStdString();
