@@ -209,7 +209,7 @@ TEST_F(Printing, NoUsablePrinterOrUnwritablePrintFileIsAPrintingError) {
     EXPECT_TRUE(host.recorder.documents.isEmpty());
 }
 
-TEST_F(Printing, PrintFileHoldsTheTextWhilePrintingAndIsRemovedAfter) {
+TEST_F(Printing, PrintFileReplacesAnEarlierOneAndIsRemovedAfter) {
     openWindow("page.html", QStringLiteral("caf\u00e9 <B>"));
     // An earlier file of that name is replaced.
     writeBytes(path("pntfile.tmp"), "stale");
