@@ -16,6 +16,7 @@
 #include "editing/tablecommands.h"
 #include "editing/tagcommands.h"
 #include "editing/undo.h"
+#include "printing/printcommands.h"
 #include "state/commonoperations.h"
 #include "state/settingsfile.h"
 #include "tools/browse.h"
@@ -67,8 +68,9 @@ QList<CommandRow> rows() {
         {mnuClose, "&Close", "", {}, Doc, plain(closeDocumentCommand)},
         {mnuSave, "&Save", "Ctrl+S", imgSave, Doc, plain(saveDocument)},
         {mnuSaveAs, "Save &As...", "Ctrl+A", {}, Doc, plain(saveDocumentAs)},
-        {mnuPageSetup, "Page Set&up...", "", {}, Doc, {}},
-        {mnuPrint, "&Print...", "Ctrl+P", imgPrinter, Doc, {}},
+        {mnuPageSetup, "Page Set&up...", "", {}, Doc, plain(openPageSetup)},
+        {mnuPrint, "&Print...", "Ctrl+P", {}, Doc, plain(printWithDialog)},
+        {mnuPrintPreview, "Print Pre&view...", "", {}, Doc, plain(previewDocument)},
         {mnuExit, "E&xit", "", imgExit, Any, plain(exitCommand)},
         {mnuUndo, "&Undo", "Ctrl+Z", {}, Doc, plain(undoOrRedo)},
         {mnuCut, "Cu&t", "Ctrl+X", imgCut, Doc, plain(cutSelection)},
@@ -131,6 +133,7 @@ QList<CommandRow> rows() {
 
         // Toolbar buttons without a menu twin.
         {imgCopy, {}, {}, {}, Doc, plain(copyFromToolbar)},
+        {imgPrinter, {}, {}, {}, Doc, plain(printFromToolbar)},
         {imgParagraph, {}, {}, {}, Doc, tag(imgParagraph)},
         {imgNumberList, {}, {}, {}, Doc, tag(imgNumberList)},
         {imgBulletList, {}, {}, {}, Doc, tag(imgBulletList)},
@@ -178,7 +181,7 @@ QList<MenuLine> layout() {
     const MenuLine E{MenuLine::End, {}};
     return {
         {M, mnuFile}, {I, mnuNew}, {I, mnuOpen}, {I, mnuClose}, S, {I, mnuSave}, {I, mnuSaveAs},
-        S, {I, mnuPageSetup}, {I, mnuPrint}, S, {I, mnuExit}, E, {M, mnuEdit}, {I, mnuUndo}, S,
+        S, {I, mnuPageSetup}, {I, mnuPrint}, {I, mnuPrintPreview}, S, {I, mnuExit}, E, {M, mnuEdit}, {I, mnuUndo}, S,
         {I, mnuCut}, {I, mnuCopy}, {I, mnuPaste}, S, {I, mnuDelete}, E, {M, mnuInsert},
         {I, mnuComments}, {I, mnuTitle}, {M, mnuHeader}, {I, mnuH1}, {I, mnuH2}, {I, mnuH3},
         {I, mnuH4}, {I, mnuH5}, {I, mnuH6}, E, S, {I, mnuList}, {I, mnuForms}, {I, mnuTable},

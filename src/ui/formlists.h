@@ -19,5 +19,7 @@ void registerEditingForms();
 void registerFileForms();
 // The forms of the horizontal rule, the tag catalogue and the table builder.
 void registerTableForms();
+// The forms of printing.
+void registerPrintingForms();
 
 }  // namespace pageloom

@@ -10,6 +10,7 @@ void registerAllForms() {
     registerEditingForms();
     registerFileForms();
     registerTableForms();
+    registerPrintingForms();
     bind<NewFormForm, NewFormDialog>(QStringLiteral("frmNewFormDialog"));
     bind<AboutForm, AboutDialog>(QStringLiteral("frmAboutPageloom"));
 }

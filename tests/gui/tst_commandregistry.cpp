@@ -16,9 +16,6 @@ namespace {
 // The openers that later work builds. Each entry goes once its command lands; a wired
 // control still named here fails the test, so the list only shrinks.
 const QSet<QString> kNotYetWired = {
-    "mnuPageSetup",
-    "mnuPrint",
-    "imgPrinter",
     "mnuList",
     "imgListing",
     "mnuForms",

@@ -8,6 +8,7 @@
 
 #include "fakewindows.h"
 #include "host/host.h"
+#include "recordingprinter.h"
 
 namespace pageloom {
 
@@ -63,6 +64,16 @@ public:
     bool openWithDesktop(const QString& path) override;
     QStringList dataDirectories() const override { return dataFolders; }
 
+    // Printing
+    RecordingPrinter& printer() override { return recorder; }
+    void setMousePointer(MousePointer p) override { pointers << p; }
+    // The next print preview lays its pages out on previewRecorder.
+    void expectPreview();
+    void printPreview(const std::function<void(Printer&)>& draw) override;
+    RecordingPrinter recorder;
+    RecordingPrinter previewRecorder;
+    QList<MousePointer> pointers;  // every pointer set, in order
+
     QList<ShownMessage> messages;
     QList<FileDialogRequest> fileDialogs;
     QStringList inputPrompts;
@@ -83,7 +94,9 @@ private:
     struct Colour { std::optional<quint32> colour; };
     struct Print { std::optional<PrintRequest> request; };
     struct DialogScript { std::function<void(Dialog&)> script; };
-    using Step = std::variant<Message, Input, OpenFile, SaveFile, Colour, Print, DialogScript>;
+    struct Preview {};
+    using Step =
+        std::variant<Message, Input, OpenFile, SaveFile, Colour, Print, DialogScript, Preview>;
 
     template <typename T>
     T take(const char* what);
