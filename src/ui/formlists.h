@@ -17,5 +17,7 @@ void bind(const QString& formName) {
 void registerEditingForms();
 // The forms of the file commands and settings.
 void registerFileForms();
+// The forms of the HTML-form builder.
+void registerFormBuilderForms();
 
 }  // namespace pageloom

@@ -9,6 +9,7 @@ namespace pageloom {
 void registerAllForms() {
     registerEditingForms();
     registerFileForms();
+    registerFormBuilderForms();
     bind<NewFormForm, NewFormDialog>(QStringLiteral("frmNewFormDialog"));
     bind<AboutForm, AboutDialog>(QStringLiteral("frmAboutPageloom"));
 }
