@@ -7,6 +7,13 @@
 
 namespace pageloom {
 
+void insertFormSnippet(EditorState& state, Host& host, const FormSnippet& piece) {
+    insertSnippet(state, host, piece.text, std::nullopt, Recording::Keep);
+    // Moved here, not by insertSnippet, so that the record stays as the hub left it.
+    if (TextArea* area = activeTextArea(host); area && piece.caretBack > 0)
+        area->setSelStart(area->selStart() - piece.caretBack);
+}
+
 void openHtmlForms(EditorState& state, Host& host) {
     if (!state.isActive()) return;
     captureUndo(state, host);
@@ -14,10 +21,7 @@ void openHtmlForms(EditorState& state, Host& host) {
     state.undo.insertedLength = 0;
     bool inserted = false;
     HtmlFormDialog hub(host, [&](const FormSnippet& piece) {
-        insertSnippet(state, host, piece.text, std::nullopt, Recording::Keep);
-        // Moved here, not by insertSnippet, so the undo record stays as the hub left it.
-        if (TextArea* area = activeTextArea(host); area && piece.caretBack > 0)
-            area->setSelStart(area->selStart() - piece.caretBack);
+        insertFormSnippet(state, host, piece);
         inserted = true;
     });
     host.showDialog(hub);

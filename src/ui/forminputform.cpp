@@ -136,7 +136,7 @@ FormInputForm::FormInputForm(FormInputDialog& logic, QWidget* parent)
             [this](const QString& t) { handle([&] { m_logic.alignTyped(t); }); });
     connect(m_align, &QComboBox::activated, this,
             [this](int index) { handle([&] { m_logic.alignPicked(index); }); });
-    onEnter(m_align->lineEdit(), [this] { m_logic.enterPressed(); });
+    onEnter(m_align, [this] { m_logic.enterPressed(); });
     connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
     connect(next, &QPushButton::clicked, this, [this] { handle([&] { m_logic.next(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });

@@ -79,7 +79,7 @@ FormTagForm::FormTagForm(FormTagDialog& logic, QWidget* parent)
         const QString text = m_enctype->itemText(index);
         handle([&] { m_logic.enctypeChanged(text); });
     });
-    onEnter(m_enctype->lineEdit(), [this] { m_logic.enterPressed(); });
+    onEnter(m_enctype, [this] { m_logic.enterPressed(); });
     connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
 }
