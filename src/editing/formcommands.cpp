@@ -15,7 +15,6 @@ void insertFormSnippet(EditorState& state, Host& host, const FormSnippet& piece)
 }
 
 void openHtmlForms(EditorState& state, Host& host) {
-    if (!state.isActive()) return;
     captureUndo(state, host);
     state.undo.insertedText.clear();
     state.undo.insertedLength = 0;

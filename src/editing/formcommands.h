@@ -7,7 +7,7 @@
 
 namespace pageloom {
 
-// Needs an open document. Captures the selection for Undo, then shows the hub; every
+// Run only with a document open (its rows need one). Captures the selection for Undo, then shows the hub; every
 // piece the builders make replaces the selection, and the record's inserted text stays
 // empty, so Undo gives back what the first piece replaced and keeps the markup.
 void openHtmlForms(EditorState& state, Host& host);

@@ -21,8 +21,6 @@ const QSet<QString> kNotYetWired = {
     "imgPrinter",
     "mnuList",
     "imgListing",
-    "mnuForms",
-    "imgForms",
     "mnuTable",
     "imgTable",
     "mnuLink",

@@ -62,7 +62,7 @@ protected:
     ScintillaTextArea& openDocument(const QString& text, qsizetype start, qsizetype length) {
         MdiDocumentWindow* w = window.host().windows().create();
         w->setCaption("page.html");
-        registerWindow(window.state(), "page.html", kSaved);
+        registerWindow(window.state(), "page.html", SaveStatus::Saved);
         window.render();
         ScintillaTextArea& area = w->textArea();
         area.setText(text);
@@ -257,7 +257,7 @@ TEST_F(FormBuilderWidgets, FormTagAndInputFieldsGoIntoTheDocument) {
                            "<INPUT TYPE=\"RESET\"><BR>" + CRLF;
     EXPECT_EQ(area.text(), "ab " + form + fields + CRLF + "</FORM> cd");
     EXPECT_EQ(area.selStart(), 3 + form.size() + fields.size());
-    EXPECT_EQ(saveStatus(), kUnsaved);
+    EXPECT_EQ(saveStatus(), "Unsaved");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -299,7 +299,7 @@ TEST_F(FormBuilderWidgets, SelectOptionsAndTextAreaGoIntoTheDocumentFromTheToolb
                            "<TEXTAREA  Name=\"comments\" ROWS=4 COLS=40></TEXTAREA><BR>" + CRLF;
     EXPECT_EQ(area.text(), "<SELECT  Name=\"colour\" SIZE=3 MULTIPLE>" + CRLF + inside + CRLF +
                                "</SELECT>");
-    EXPECT_EQ(saveStatus(), kUnsaved);
+    EXPECT_EQ(saveStatus(), "Unsaved");
 }
 
 TEST_F(FormBuilderWidgets, RefusedEntryShowsItsWarningAndTheBuilderStaysOpen) {
@@ -340,7 +340,19 @@ TEST_F(FormBuilderWidgets, RefusedEntryShowsItsWarningAndTheBuilderStaysOpen) {
     });
     window.findChild<QAction*>("mnuForms")->trigger();
     EXPECT_EQ(area.text(), "text");
-    EXPECT_EQ(window.state().documents.slot(1).saveStatus, kSaved);
+    EXPECT_EQ(window.state().documents.slot(1).saveStatus, SaveStatus::Saved);
+}
+
+TEST_F(FormBuilderWidgets, WithoutADocumentTheFormsButtonDoesNothing) {
+    QTimer::singleShot(100, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "opened " << qPrintable(modal->objectName());
+            modal->reject();
+        }
+    });
+    window.findChild<QToolButton*>("imgForms")->click();
+    EXPECT_FALSE(window.findChild<QAction*>("mnuForms")->isEnabled());
+    EXPECT_EQ(window.state().undo.direction, UndoDirection::StartUp);
 }
 
 }  // namespace
