@@ -41,15 +41,6 @@ FormInputDialog::FormInputDialog(Host& host, FormSnippetSink insert)
     alignPicked(0);
 }
 
-const QString& FormInputDialog::typeWord() const {
-    static const QList<QString> words = [] {
-        QList<QString> w;
-        for (const InputType& t : inputTypes()) w << QString::fromLatin1(t.word);
-        return w;
-    }();
-    return words[m_type];
-}
-
 bool FormInputDialog::isShown(InputBox box) const { return row().shown & box; }
 
 bool FormInputDialog::isEnabled(InputBox box) const {

@@ -50,7 +50,7 @@ public:
     const QString& captionText() const { return m_caption; }  // txtCaption
     Side captionSide() const { return m_side; }
     int type() const { return m_type; }
-    const QString& typeWord() const;
+    QString typeWord() const { return QString::fromLatin1(row().word); }
     const QString& name() const { return m_name; }            // txtName
     const QString& value() const { return m_value; }          // txtValue
     const QString& size() const { return m_size; }            // txtSize
