@@ -11,6 +11,7 @@
 #include "documents/savedocument.h"
 #include "editing/editcommands.h"
 #include "editing/elementopeners.h"
+#include "editing/formcommands.h"
 #include "editing/rulecommands.h"
 #include "editing/striptags.h"
 #include "editing/tablecommands.h"
@@ -86,7 +87,7 @@ QList<CommandRow> rows() {
         {mnuH5, "H5", "Ctrl+F5", imgH5, Doc, tag(mnuH5)},
         {mnuH6, "H6", "Ctrl+F6", imgH6, Doc, tag(mnuH6)},
         {mnuList, "&List", "Ctrl+L", imgListing, Doc, {}},
-        {mnuForms, "&Forms", "Ctrl+F", imgForms, Doc, {}},
+        {mnuForms, "&Forms", "Ctrl+F", imgForms, Doc, plain(openHtmlForms)},
         {mnuTable, "&Table", "Ctrl+T", imgTable, Doc, plain(openTable)},
         {mnuLink, "Lin&k", "Ctrl+K", imgLinks, Doc, {}},
         {mnuImage, "&Image", "Ctrl+I", imgImage, Doc, {}},

@@ -21,5 +21,7 @@ void registerFileForms();
 void registerTableForms();
 // The forms of printing.
 void registerPrintingForms();
+// The forms of the HTML-form builder.
+void registerFormBuilderForms();
 
 }  // namespace pageloom

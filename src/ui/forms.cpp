@@ -11,6 +11,7 @@ void registerAllForms() {
     registerFileForms();
     registerTableForms();
     registerPrintingForms();
+    registerFormBuilderForms();
     bind<NewFormForm, NewFormDialog>(QStringLiteral("frmNewFormDialog"));
     bind<AboutForm, AboutDialog>(QStringLiteral("frmAboutPageloom"));
 }

@@ -18,8 +18,6 @@ namespace {
 const QSet<QString> kNotYetWired = {
     "mnuList",
     "imgListing",
-    "mnuForms",
-    "imgForms",
     "mnuLink",
     "imgLinks",
     "mnuImage",
