@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "host/documentwindows.h"
@@ -24,5 +25,8 @@ std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding)
 // Encodes in the given encoding, or in UTF-8 when that cannot hold the text; the
 // encoding used is written back.
 QByteArray encodeTextLosslessly(const QString& text, TextEncoding& encoding);
+
+// The lines of a text: CR LF, LF and CR all end a line; a final line end adds no empty line.
+QStringList splitLines(const QString& text);
 
 }  // namespace pageloom

@@ -78,10 +78,6 @@ struct EditorState {
     QString bodyAttributes;
     bool bodyForNewDocument = false;
     QString pendingFontSize;
-    QString linkCaption;
-    QString linkUrl;
-    QString linkOpenTag;
-    QString imageLinkTag;
     QString cellKind;
 
     // Dialogs that are hidden rather than unloaded, kept by their objectName.
