@@ -8,6 +8,7 @@ namespace pageloom {
 
 void registerAllForms() {
     registerEditingForms();
+    registerElementForms();
     registerFileForms();
     bind<NewFormForm, NewFormDialog>(QStringLiteral("frmNewFormDialog"));
     bind<AboutForm, AboutDialog>(QStringLiteral("frmAboutPageloom"));
