@@ -4,6 +4,7 @@
 #include "dialogs/bodydialog.h"
 #include "dialogs/specialchardialog.h"
 #include "editing/editcommands.h"
+#include "editing/elementcommands.h"
 #include "editing/striptags.h"
 #include "editing/tagcommands.h"
 #include "editing/undo.h"
@@ -64,6 +65,12 @@ void registerEditingCommands(CommandTable& table) {
     table["mnuCharEntities"] = guarded(plain(openSpecialCharacters));
     table["imgBody"] = guarded(plain(openBodyDialog));
     table["mnuBodyColor"] = plain(openBodyDialog);
+    table["imgLinks"] = guarded(plain(openLinkDialog));
+    table["mnuLink"] = plain(openLinkDialog);
+    table["imgImage"] = guarded(plain(openImageDialog));
+    table["mnuImage"] = plain(openImageDialog);
+    table["imgListing"] = guarded(plain(openListDialog));
+    table["mnuList"] = plain(openListDialog);
 }
 
 }  // namespace pageloom

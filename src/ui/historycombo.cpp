@@ -50,10 +50,11 @@ QComboBox* namedCombo(const char* objectName, const QStringList& items) {
 }
 
 void catchEnter(QWidget* widget, std::function<void()> event) {
-    QWidget* target = widget;
+    // A combo box takes the keys itself and hands them on to its line edit.
+    auto* filter = new EnterFilter(widget, std::move(event));
+    widget->installEventFilter(filter);
     if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
-        target = combo->lineEdit();
-    target->installEventFilter(new EnterFilter(target, std::move(event)));
+        combo->lineEdit()->installEventFilter(filter);
 }
 
 void refillIfChanged(QComboBox* box, const QStringList& items, int revision) {

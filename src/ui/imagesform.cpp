@@ -97,6 +97,14 @@ ImagesForm::ImagesForm(ImagesDialog& logic, QWidget* parent) : FormBase(logic, p
     buttons->addStretch();
     layout->addLayout(buttons);
 
+    // Tab goes through the boxes as they are read, then the buttons.
+    QWidget* order[] = {m_source, m_fields[ImagesDialog::Alt], m_align, m_ismap,
+                        m_fields[ImagesDialog::Width], m_fields[ImagesDialog::Vspace],
+                        m_fields[ImagesDialog::Height], m_fields[ImagesDialog::Hspace],
+                        m_fields[ImagesDialog::Border], m_fields[ImagesDialog::Lowsrc],
+                        ok, clear, cancel, remove, links};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
     connect(m_source->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { handle([&] { m_logic.sourceChanged(t); }); });
     connect(m_source, &QComboBox::activated, this,

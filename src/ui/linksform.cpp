@@ -63,6 +63,10 @@ LinksForm::LinksForm(LinksDialog& logic, QWidget* parent) : FormBase(logic, pare
     buttons->addStretch();
     layout->addLayout(buttons);
 
+    // Tab goes through the boxes as they are read, then the buttons.
+    QWidget* order[] = {m_caption, m_linkType, m_url, m_port, m_title, m_method, ok, clear, cancel, remove};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
     connect(m_caption, &QLineEdit::textEdited, this,
             [this](const QString& t) { handle([&] { m_logic.captionChanged(t); }); });
     connect(m_linkType->lineEdit(), &QLineEdit::textEdited, this,

@@ -89,6 +89,10 @@ ListForm::ListForm(ListDialog& logic, QWidget* parent) : FormBase(logic, parent)
     layout->addWidget(m_glossaryFrame, 2, 0, 1, 2);
     layout->setRowStretch(3, 1);
 
+    // Tab goes through the boxes as they are read, then the buttons.
+    QWidget* order[] = {m_listType, m_style, m_item, m_linkType, m_url, m_glossary, ok, next, cancel};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
     connect(m_listType, &QComboBox::activated, this,
             [this](int index) { handle([&] { m_logic.listTypePicked(index); }); });
     connect(m_listType->lineEdit(), &QLineEdit::textEdited, this,
@@ -142,13 +146,12 @@ void ListForm::refresh() {
     glossary.replace(QLatin1Char('\n'), kLineBreak);
     if (glossary != m_logic.glossary()) m_glossary->setPlainText(m_logic.glossary());
     m_glossaryFrame->setVisible(m_logic.glossaryVisible());
-    const int height = m_logic.heightTwips() / kTwipsPerPixel;
-    if (height != m_shownHeight) {
-        m_shownHeight = height;
-        layout()->activate();
-        setFixedSize(std::max(layout()->minimumSize().width(), sizeHint().width()),
-                     std::max(height, layout()->minimumSize().height()));
-    }
+    // The boxes shown decide the width; the glossary frame the height of the two.
+    layout()->activate();
+    const QSize needed = layout()->minimumSize().expandedTo(layout()->sizeHint());
+    const QSize size(needed.width(),
+                     std::max(m_logic.heightTwips() / kTwipsPerPixel, layout()->minimumSize().height()));
+    if (size != this->size() || minimumSize() != maximumSize()) setFixedSize(size);
 }
 
 }  // namespace pageloom

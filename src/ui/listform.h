@@ -30,7 +30,6 @@ private:
     QComboBox* m_url;
     QGroupBox* m_glossaryFrame;
     QPlainTextEdit* m_glossary;
-    int m_shownHeight = 0;
 };
 
 }  // namespace pageloom
