@@ -15,7 +15,7 @@ namespace {
 // a failed write must never read "Saved", or the next close would ask nothing.
 bool writeAndMark(EditorState& state, Host& host, DocumentWindow& window, int slot) {
     const bool written = writeDocumentFile(window.caption(), window);
-    const QString& status = written ? kSaved : kUnsaved;
+    const SaveStatus status = written ? SaveStatus::Saved : SaveStatus::Unsaved;
     state.documents.slot(slot).saveStatus = status;
     state.view.saveStatus = status;
     if (written) rememberRecentFile(state, host);

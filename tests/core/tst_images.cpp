@@ -240,7 +240,7 @@ TEST_F(Images, AHistoryThatCannotBeWrittenNeverCostsTheImage) {
     ScriptedHost gone(path("gone"));
     FakeWindow* w = gone.windows().create();
     w->setCaption("doc.html");
-    registerWindow(state, "doc.html", kSaved);
+    registerWindow(state, "doc.html", SaveStatus::Saved);
     gone.runDialog<ImagesDialog>([](ImagesDialog& d) { d.sourceChanged("p"); d.ok(); });
     openImageDialog(state, gone);
     EXPECT_EQ(w->textArea().text(), R"(<IMG SRC= "p" ALIGN="Left">)");

@@ -76,7 +76,7 @@ TEST_F(Links, OkWrapsTheSelectionAndLeavesTheCaretBeforeTheEnd) {
         EXPECT_EQ(activeArea().selStart(), 2 + inserted.size() - 4);
         EXPECT_EQ(state.undo.insertedText, inserted);
         EXPECT_EQ(state.undo.caretAfterInsert, 2 + inserted.size());
-        EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+        EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
     }
     EXPECT_EQ(linkTypes().size(), 10);
 }
@@ -216,7 +216,7 @@ TEST_F(Links, AHistoryThatCannotBeWrittenNeverCostsTheLink) {
     w->setCaption("doc.html");
     w->textArea().setText("SEL");
     w->textArea().setSelLength(3);
-    registerWindow(state, "doc.html", kSaved);
+    registerWindow(state, "doc.html", SaveStatus::Saved);
     gone.runDialog<LinksDialog>([](LinksDialog& d) { d.urlChanged("u"); d.ok(); });
     openLinkDialog(state, gone);
     EXPECT_EQ(w->textArea().text(), R"(<A HREF="u">SEL</A>)");

@@ -86,7 +86,7 @@ TEST_F(Lists, EachTypeWithNextAndOk) {
         EXPECT_EQ(activeArea().selStart(), c.text.size() - end.size() - 2);
         // caretAfterInsert: the end of the frame as it was inserted, before any item.
         EXPECT_EQ(state.undo.caretAfterInsert, c.text.indexOf(">") + 1 + 4 + end.size());
-        EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+        EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
     }
 }
 
