@@ -3,14 +3,9 @@
 #include "dialogs/imagesdialog.h"
 
 #include "dialogs/linksdialog.h"
+#include "files/textcodec.h"
 
 namespace pageloom {
-
-namespace {
-
-const QString kQuote = QStringLiteral("\"");
-
-}  // namespace
 
 const QStringList& imageAlignments() {
     static const QStringList alignments = {
@@ -88,9 +83,9 @@ QString ImagesDialog::imageTag() const {
         {" HSPACE=", m_fields[Hspace]},  {" BORDER=", m_fields[Border]},
         {" LOWSRC=", m_fields[Lowsrc]},
     };
-    QString tag = QStringLiteral("<IMG SRC= ") + kQuote + m_source + kQuote;
+    QString tag = QStringLiteral("<IMG SRC= ") + kQuoteMark + m_source + kQuoteMark;
     for (const Attribute& a : attributes)
-        if (!a.value.isEmpty()) tag += QLatin1String(a.name) + kQuote + a.value + kQuote;
+        if (!a.value.isEmpty()) tag += QLatin1String(a.name) + kQuoteMark + a.value + kQuoteMark;
     if (m_ismap) tag += QStringLiteral(" ISMAP");
     return tag + QLatin1Char('>');
 }

@@ -27,7 +27,8 @@ public:
     // Reads srcimage.dat into the source list; "Left" is the alignment.
     explicit ImagesDialog(Host& host);
 
-    QString formName() const override { return QStringLiteral("frmImages"); }
+    static QString name() { return QStringLiteral("frmImages"); }
+    QString formName() const override { return name(); }
 
     const QString& source() const { return m_source; }
     const QString& field(Field f) const { return m_fields[size_t(f)]; }

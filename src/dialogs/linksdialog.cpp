@@ -3,19 +3,22 @@
 
 #include <QDir>
 
+#include "files/textcodec.h"
+
 namespace pageloom {
-
-namespace {
-
-const QString kQuote = QStringLiteral("\"");
-
-}  // namespace
 
 const QStringList& linkTypes() {
     static const QStringList types = {
-        kNoLinkType, QStringLiteral("http://"),   kAnchorLinkType,          QStringLiteral("file:///"),
-        QStringLiteral("mailto:"), QStringLiteral("ftp://"), QStringLiteral("gopher://"),
-        QStringLiteral("news:"),   QStringLiteral("nntp://"), QStringLiteral("telnet://"),
+        kNoLinkType,
+        QStringLiteral("http://"),
+        kAnchorLinkType,
+        QStringLiteral("file:///"),
+        QStringLiteral("mailto:"),
+        QStringLiteral("ftp://"),
+        QStringLiteral("gopher://"),
+        QStringLiteral("news:"),
+        QStringLiteral("nntp://"),
+        QStringLiteral("telnet://"),
     };
     return types;
 }
@@ -26,12 +29,12 @@ QString linkPrefix(const QString& linkTypeText) {
 
 QString linkOpenTag(const LinkAttributes& link) {
     QString tag = link.prefix == kAnchorLinkType
-                      ? QStringLiteral("<A NAME=") + kQuote + link.url
-                      : QStringLiteral("<A HREF=") + kQuote + link.prefix + link.url;
+                      ? QStringLiteral("<A NAME=") + kQuoteMark + link.url
+                      : QStringLiteral("<A HREF=") + kQuoteMark + link.prefix + link.url;
     if (!link.port.isEmpty()) tag += QStringLiteral(" :") + link.port;
-    tag += kQuote;
-    if (!link.title.isEmpty()) tag += QStringLiteral(" Title=") + kQuote + link.title + kQuote;
-    if (!link.method.isEmpty()) tag += QStringLiteral(" Method=") + kQuote + link.method + kQuote;
+    tag += kQuoteMark;
+    if (!link.title.isEmpty()) tag += QStringLiteral(" Title=") + kQuoteMark + link.title + kQuoteMark;
+    if (!link.method.isEmpty()) tag += QStringLiteral(" Method=") + kQuoteMark + link.method + kQuoteMark;
     return tag + QLatin1Char('>');
 }
 

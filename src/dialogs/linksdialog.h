@@ -52,7 +52,8 @@ public:
     // Reads urllink.dat into the URL list; "[none]" is the link type.
     LinksDialog(Host& host, Start start);
 
-    QString formName() const override { return QStringLiteral("frmLinks"); }
+    static QString name() { return QStringLiteral("frmLinks"); }
+    QString formName() const override { return name(); }
 
     const QString& caption() const { return m_caption; }
     const QString& linkType() const { return m_linkType; }

@@ -9,8 +9,6 @@ namespace pageloom {
 
 namespace {
 
-const QString kQuote = QStringLiteral("\"");
-const QString kIndent = QStringLiteral("   ");
 const QString kDefinitionStart = QStringLiteral("<DL");
 
 }  // namespace
@@ -104,7 +102,7 @@ bool ListDialog::typeAndFrame() {
     }
     if (m_startTag == m_previousStartTag) return true;
     if (!m_typeValue.isEmpty())
-        m_startTag += QStringLiteral(" TYPE=") + kQuote + m_typeValue + kQuote;
+        m_startTag += QStringLiteral(" TYPE=") + kQuoteMark + m_typeValue + kQuoteMark;
     if (!m_startTag.isEmpty()) {
         m_output.insertFrame(m_startTag + QLatin1Char('>') + kLineBreak + kLineBreak + m_endTag,
                              kLineBreak.size() + m_endTag.size());
@@ -128,9 +126,9 @@ void ListDialog::insertItem() {
     }
     const QString linked = open + m_item + close;
     m_output.insertItem(m_startTag == kDefinitionStart
-                            ? QStringLiteral("<DT>") + linked + kLineBreak + kIndent +
+                            ? QStringLiteral("<DT>") + linked + kLineBreak + kListIndent +
                                   QStringLiteral("<DD>") + m_glossary + kLineBreak
-                            : kIndent + QStringLiteral("<LI>") + linked + kLineBreak);
+                            : kListIndent + QStringLiteral("<LI>") + linked + kLineBreak);
 }
 
 void ListDialog::next() {

@@ -42,7 +42,8 @@ public:
     ListDialog(Host& host, ListOutput output);
     ~ListDialog() override;
 
-    QString formName() const override { return QStringLiteral("frmList"); }
+    static QString name() { return QStringLiteral("frmList"); }
+    QString formName() const override { return name(); }
 
     const QString& listTypeText() const { return m_listTypeText; }
     bool stylesVisible() const { return !m_styles.isEmpty(); }

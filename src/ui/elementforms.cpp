@@ -7,9 +7,9 @@
 namespace pageloom {
 
 void registerElementForms() {
-    bind<LinksForm, LinksDialog>(QStringLiteral("frmLinks"));
-    bind<ImagesForm, ImagesDialog>(QStringLiteral("frmImages"));
-    bind<ListForm, ListDialog>(QStringLiteral("frmList"));
+    bind<LinksForm, LinksDialog>(LinksDialog::name());
+    bind<ImagesForm, ImagesDialog>(ImagesDialog::name());
+    bind<ListForm, ListDialog>(ListDialog::name());
 }
 
 }  // namespace pageloom
