@@ -10,6 +10,7 @@
 #include "documents/opendocument.h"
 #include "documents/savedocument.h"
 #include "editing/editcommands.h"
+#include "editing/elementcommands.h"
 #include "editing/elementopeners.h"
 #include "editing/formcommands.h"
 #include "editing/rulecommands.h"
@@ -86,11 +87,11 @@ QList<CommandRow> rows() {
         {mnuH4, "H4", "Ctrl+F4", imgH4, Doc, tag(mnuH4)},
         {mnuH5, "H5", "Ctrl+F5", imgH5, Doc, tag(mnuH5)},
         {mnuH6, "H6", "Ctrl+F6", imgH6, Doc, tag(mnuH6)},
-        {mnuList, "&List", "Ctrl+L", imgListing, Doc, {}},
+        {mnuList, "&List", "Ctrl+L", imgListing, Doc, plain(openListDialog)},
         {mnuForms, "&Forms", "Ctrl+F", imgForms, Doc, plain(openHtmlForms)},
         {mnuTable, "&Table", "Ctrl+T", imgTable, Doc, plain(openTable)},
-        {mnuLink, "Lin&k", "Ctrl+K", imgLinks, Doc, {}},
-        {mnuImage, "&Image", "Ctrl+I", imgImage, Doc, {}},
+        {mnuLink, "Lin&k", "Ctrl+K", imgLinks, Doc, plain(openLinkDialog)},
+        {mnuImage, "&Image", "Ctrl+I", imgImage, Doc, plain(openImageDialog)},
         {mnuAllTags, "&All Tags", "", {}, Doc, plain(openTagCatalogue)},
         {mnuCharEntities, "&Special Character", "", imgCharacter, Doc, plain(openSpecialCharacters)},
         {mnuBodyColor, "&Body Color", "", imgBody, Doc, plain(openBodyDialog)},

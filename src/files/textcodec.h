@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "host/documentwindows.h"
@@ -11,6 +12,10 @@ namespace pageloom {
 
 // The line break the editor writes.
 inline const QString kLineBreak = QStringLiteral("\r\n");
+// Around attribute values in markup.
+inline const QString kQuoteMark = QStringLiteral("\"");
+// The indent of list and table lines.
+inline const QString kListIndent = QStringLiteral("   ");
 
 struct DecodedText {
     QString text;
@@ -24,5 +29,8 @@ std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding)
 // Encodes in the given encoding, or in UTF-8 when that cannot hold the text; the
 // encoding used is written back.
 QByteArray encodeTextLosslessly(const QString& text, TextEncoding& encoding);
+
+// The lines of a text: CR LF, LF and CR all end a line; a final line end adds no empty line.
+QStringList splitLines(const QString& text);
 
 }  // namespace pageloom

@@ -16,21 +16,6 @@ const QString kListHeader = QStringLiteral("[CurrentFileList]");
 const QString kPersonHeader = QStringLiteral("[PersonInfo]");
 const QString kBrowserHeader = QStringLiteral("[Browser]");
 
-// CR LF, LF and CR all end a line; a final line end adds no empty line.
-QStringList splitLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines << text.mid(start);
-    return lines;
-}
-
 // A value with a line break would split its line and could add lines of its own.
 QString oneLine(QString value) {
     value.replace(QLatin1String("\r\n"), QLatin1String(" "));

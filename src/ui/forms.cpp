@@ -8,6 +8,7 @@ namespace pageloom {
 
 void registerAllForms() {
     registerEditingForms();
+    registerElementForms();
     registerFileForms();
     registerTableForms();
     registerPrintingForms();
