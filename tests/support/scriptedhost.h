@@ -56,6 +56,9 @@ public:
     bool startProcess(const QString& program, const QStringList& arguments) override;
     QDateTime now() const override { return clock; }
     QString programDirectory() const override { return m_programDirectory; }
+    QString executableDirectory() const override {
+        return executableFolder.isEmpty() ? m_programDirectory : executableFolder;
+    }
     QString currentDirectory() const override;
     bool setCurrentDirectory(const QString& path) override;
     void quit() override { quitCalled = true; }
@@ -69,6 +72,8 @@ public:
     QDateTime clock;
     bool quitCalled = false;
     QList<const Dialog*> modelessShown;
+    // The executable's folder when it is not the program's directory.
+    QString executableFolder;
 
 private:
     struct Message { Answer result; };

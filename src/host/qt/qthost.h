@@ -34,6 +34,7 @@ public:
     bool startProcess(const QString& program, const QStringList& arguments) override;
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     QString programDirectory() const override;
+    QString executableDirectory() const override;
     QString currentDirectory() const override;
     bool setCurrentDirectory(const QString& path) override;
     void quit() override;
@@ -47,6 +48,7 @@ private:
     MdiDocumentWindows m_windows;
     QHash<const Dialog*, QPointer<QDialog>> m_modeless;
     QString m_programDirectory;
+    QString m_executableDirectory;
 };
 
 // The program's own directory: the executable's folder when writable, otherwise the
