@@ -27,7 +27,7 @@ public:
         pageloom::MdiDocumentWindow* w = m_window.host().windows().create();
         w->setCaption(QStringLiteral("bench.html"));
         pageloom::registerWindow(m_window.state(), QStringLiteral("bench.html"),
-                                 pageloom::kSaved);
+                                 pageloom::SaveStatus::Saved);
         m_area = &w->textArea();
         m_area->setText(pageOf(63999));
         m_window.render();

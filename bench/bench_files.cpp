@@ -89,7 +89,7 @@ void BM_SaveLargestFile(benchmark::State& state) {
     QApplication::processEvents();
     for (auto _ : state) {
         pageloom::saveDocument(f.editor, f.host);
-        if (f.editor.view.saveStatus != pageloom::kSaved || f.host.messages)
+        if (f.editor.view.saveStatus != pageloom::SaveStatus::Saved || f.host.messages)
             state.SkipWithError("the save failed");
     }
     if (QFileInfo(f.host.file).size() != pageloom::kLargestOpenedFile)

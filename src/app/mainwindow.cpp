@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "app/clock.h"
+#include "app/commandids.h"
 #include "app/toolbar.h"
-#include "dialogs/aboutdialog.h"
 #include "documents/closedocument.h"
 #include "documents/exiteditor.h"
 #include "editing/typedkey.h"
@@ -33,13 +33,12 @@ int twips(int value, const QWidget* w) { return value * w->logicalDpiX() / 1440;
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& programDirectory) {
+MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegistry()) {
     setObjectName(QStringLiteral("frmPageloom"));
     setWindowTitle(QStringLiteral("Pageloom"));
     // The SVG icon engine is loaded after the first paint: start-up is felt.
     QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pageloom.svg"))); });
     registerAllForms();
-    registerAllCommands(m_commands);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -82,7 +81,7 @@ MainWindow::MainWindow(const QString& programDirectory) {
         m_hintLabel->clear();
     };
 
-    m_menus = buildMenus(*menuBar());
+    m_menus = buildMenus(*menuBar(), m_registry);
     windows.contextMenu = m_menus.menus.value(QStringLiteral("mnuEdit"));
     wireMenus();
     wireToolbar();
@@ -138,7 +137,7 @@ void MainWindow::startUp() {
     disableDocumentCommands(m_state);
     m_host->setCurrentDirectory(m_host->programDirectory());
     m_state.view.recentSeparatorVisible = false;
-    run(QStringLiteral("frmPageloom.Load"));
+    run(QString::fromLatin1(ids::startUpEvent));
     tickClock();
     render();
 }
@@ -151,7 +150,8 @@ void MainWindow::wireMenus() {
     }
     for (auto it = m_menus.menus.constBegin(); it != m_menus.menus.constEnd(); ++it) {
         const QString open = it.key() + QStringLiteral(".Open");
-        connect(it.value(), &QMenu::aboutToShow, this, [this, open] { run(open); });
+        if (m_registry.find(open))
+            connect(it.value(), &QMenu::aboutToShow, this, [this, open] { run(open); });
     }
     QMenu* file = m_menus.menus.value(QStringLiteral("mnuFile"));
     m_recentSeparator = file->addSeparator();
@@ -159,31 +159,26 @@ void MainWindow::wireMenus() {
     m_recentSeparator->setVisible(false);
     connect(m_menus.menus.value(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this,
             &MainWindow::fillWindowMenu);
-
-    m_commands["mnuCascade"] = plain([](EditorState&, Host& h) { h.windows().cascade(); });
-    m_commands["mnuTile"] = plain([](EditorState&, Host& h) { h.windows().tile(); });
-    m_commands["mnuIcons"] = plain([](EditorState&, Host& h) { h.windows().arrangeIcons(); });
-    m_commands["mnuAbout"] = plain([](EditorState&, Host& h) {
-        AboutDialog about;
-        h.showDialog(about);
-    });
 }
 
 void MainWindow::wireToolbar() {
+    for (const ToolbarButton& b : toolbarButtons())
+        if (!m_registry.find(QString::fromLatin1(b.name)))
+            qWarning("toolbar button %s has no command row", b.name);
     connect(m_toolbar, &ToolbarStrip::clicked, this, [this](const QString& name) { run(name); });
     connect(m_toolbar, &ToolbarStrip::hovered, this, &MainWindow::showHint);
     QComboBox* format = m_toolbar->formatBox();
     connect(format, &QComboBox::activated, this, [this](int index) {
-        run(QStringLiteral("cboFormat"), {index, m_toolbar->formatBox()->currentText()});
+        run(QString::fromLatin1(ids::cboFormat), {index, m_toolbar->formatBox()->currentText()});
         focusActiveText();
     });
     QComboBox* size = m_toolbar->sizeBox();
     connect(size, &QComboBox::activated, this, [this](int index) {
-        run(QStringLiteral("cboFontSize"), {index, m_toolbar->sizeBox()->currentText()});
+        run(QString::fromLatin1(ids::cboFontSize), {index, m_toolbar->sizeBox()->currentText()});
         focusActiveText();
     });
     connect(size->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        run(QStringLiteral("cboFontSize.Change"), {-1, text});
+        run(QString::fromLatin1(ids::fontSizeChangeEvent), {-1, text});
     });
     size->lineEdit()->installEventFilter(this);
 }
@@ -211,17 +206,22 @@ void MainWindow::fillWindowMenu() {
 }
 
 void MainWindow::run(const QString& event, const ControlEvent& data) {
-    auto it = m_commands.constFind(event);
-    if (it != m_commands.constEnd()) (*it)(m_state, *m_host, data);
+    if (!m_registry.run(event, m_state, *m_host, data))
+        qWarning("no command for %s", qPrintable(event));
     render();
 }
 
 void MainWindow::render() {
     const MainWindowView& view = m_state.view;
+    for (const QString& id : m_registry.documentCommands())
+        if (QAction* a = m_menus.actions.value(id))
+            a->setEnabled(view.documentCommandsEnabled && view.isEnabled(id));
     for (auto it = view.enabled.constBegin(); it != view.enabled.constEnd(); ++it)
-        if (QAction* a = m_menus.actions.value(it.key())) a->setEnabled(it.value());
-    if (QAction* undo = m_menus.actions.value(QStringLiteral("mnuUndo")))
-        undo->setText(view.undoCaption);
+        if (QAction* a = m_menus.actions.value(it.key()))
+            a->setEnabled(it.value() && (view.documentCommandsEnabled ||
+                                         !m_registry.isDocumentCommand(it.key())));
+    if (QAction* undo = m_menus.actions.value(QString::fromLatin1(ids::mnuUndo)))
+        undo->setText(undoCaption(m_state.undo.direction));
 
     m_recentSeparator->setVisible(view.recentSeparatorVisible);
     QMenu* file = m_menus.menus.value(QStringLiteral("mnuFile"));
@@ -238,13 +238,14 @@ void MainWindow::render() {
         const bool used = i < view.recentEntries.size();
         m_recentActions[i]->setVisible(used);
         if (!used) continue;
-        m_recentActions[i]->setText(view.recentEntries[i].caption);
+        m_recentActions[i]->setText(recentCaption(i + 1, view.recentEntries[i]));
         // Checkable only once chosen, so unchosen entries show no empty box.
         m_recentActions[i]->setCheckable(view.recentEntries[i].checked);
         m_recentActions[i]->setChecked(view.recentEntries[i].checked);
     }
     if (m_hintLabel->text() != view.hint) m_hintLabel->setText(view.hint);
-    if (m_saveLabel->text() != view.saveStatus) m_saveLabel->setText(view.saveStatus);
+    const QString status = view.saveStatus ? saveStatusText(*view.saveStatus) : QString();
+    if (m_saveLabel->text() != status) m_saveLabel->setText(status);
     if (m_timeLabel->text() != view.time) m_timeLabel->setText(view.time);
 }
 
@@ -254,7 +255,6 @@ void MainWindow::focusActiveText() {
 }
 
 void MainWindow::showHint(int hintCode) {
-    m_state.hintCode = hintCode;
     m_state.view.hint = hintText(hintCode);
     if (m_hintLabel->text() != m_state.view.hint) m_hintLabel->setText(m_state.view.hint);
 }
@@ -277,7 +277,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (m_exiting) return;
     m_exiting = true;
-    run(QStringLiteral("mnuExit"));
+    run(QString::fromLatin1(ids::mnuExit));
     m_exiting = false;
 }
 
@@ -288,7 +288,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                watched == m_toolbar->sizeBox()->lineEdit()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            run(QStringLiteral("cboFontSize.KeyPress"), {13, m_toolbar->sizeBox()->currentText()});
+            run(QString::fromLatin1(ids::fontSizeEnterEvent), {-1, m_toolbar->sizeBox()->currentText()});
             focusActiveText();
             return true;
         }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/menus.h"
-#include "state/commands.h"
+#include "app/commandregistry.h"
 #include "state/editorstate.h"
 
 class QLabel;
@@ -32,6 +32,7 @@ public:
 
     // Runs the command of a control event, then shows the state it left.
     void run(const QString& event, const ControlEvent& data = {});
+    const CommandRegistry& registry() const { return m_registry; }
     // Puts the view data of EditorState into the widgets.
     void render();
 
@@ -51,7 +52,7 @@ private:
     void closeRequested(MdiDocumentWindow& window);
 
     EditorState m_state;
-    CommandTable m_commands;
+    const CommandRegistry& m_registry;
     QMdiArea* m_mdi;
     std::unique_ptr<QtHost> m_host;
     BuiltMenus m_menus;

@@ -2,7 +2,6 @@
 #include "dialogs/bodydialog.h"
 
 #include "dialogs/colourtohex.h"
-#include "editing/undo.h"
 
 namespace pageloom {
 
@@ -13,11 +12,9 @@ constexpr quint32 kBlack = 0;
 
 }  // namespace
 
-BodyDialog::BodyDialog(EditorState& state, Host& host)
-    : m_state(state), m_host(host), m_preview(kWhite) {
+BodyDialog::BodyDialog(Host& host) : m_host(host), m_preview(kWhite) {
     m_labelBack.fill(kWhite);
     m_labelFore.fill(kBlack);
-    m_state.bodyAttributes.clear();
 }
 
 void BodyDialog::select(int target) {
@@ -76,10 +73,6 @@ void BodyDialog::imageChanged(const QString& text) {
     m_imageItems << text;
 }
 
-void BodyDialog::keyPressed(int code) {
-    if (code == 13) ok();
-}
-
 void BodyDialog::ok() {
     finish(true);
     struct Piece {
@@ -88,17 +81,15 @@ void BodyDialog::ok() {
     };
     QString attributes;
     if (!m_image.isEmpty())
-        attributes += QStringLiteral(" BACKGROUND=") + kQuoteMark + m_image + kQuoteMark;
+        attributes += QStringLiteral(" BACKGROUND=\"") + m_image + QLatin1Char('"');
     const Piece colours[] = {{" BGCOLOR=", m_colour[Background]},
                              {" TEXT=", m_colour[Text]},
                              {" LINK=", m_colour[Link]},
                              {" ALINK=", m_colour[ActiveLink]},
                              {" VLINK=", m_colour[FollowLink]}};
     for (const Piece& p : colours)
-        if (!p.value.isEmpty()) attributes += QLatin1String(p.attribute) + kHashMark + p.value;
-    m_state.bodyAttributes = attributes;
-    if (m_state.bodyForNewDocument) return;
-    insertSnippet(m_state, m_host, QStringLiteral("<BODY") + attributes + QLatin1Char('>'));
+        if (!p.value.isEmpty()) attributes += QLatin1String(p.attribute) + QLatin1Char('#') + p.value;
+    m_attributes = attributes;
 }
 
 }  // namespace pageloom

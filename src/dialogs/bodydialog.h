@@ -6,7 +6,6 @@
 
 #include "host/dialog.h"
 #include "host/host.h"
-#include "state/editorstate.h"
 
 namespace pageloom {
 
@@ -17,9 +16,8 @@ public:
     enum Target { Background = 0, Text = 1, Link = 2, ActiveLink = 3, FollowLink = 4 };
     static constexpr int kTargets = 5;
 
-    // The opening steps: target Background, everything white and empty, bodyAttributes
-    // emptied.
-    BodyDialog(EditorState& state, Host& host);
+    // The opening steps: target Background, everything white and empty.
+    explicit BodyDialog(Host& host);
 
     QString formName() const override { return QStringLiteral("frmBody"); }
 
@@ -46,17 +44,20 @@ public:
     // A change of the image box's text also adds the text to the box's list.
     void imageChanged(const QString& text);
     void imagePicked(const QString& text) { m_image = text; }
-    // A key typed in the image box or a colour box; Enter (13) acts as OK.
-    void keyPressed(int code);
-    // Builds bodyAttributes; in insert mode the BODY tag replaces the active selection.
+    // Enter in the image box or a colour box acts as OK.
+    void enterPressed() { ok(); }
+    // Builds the attributes of the BODY start tag.
     void ok();
     void cancel() { finish(false); }
+
+    // After OK: " BACKGROUND=..." and the colours set, in the tag's order; empty before.
+    const QString& attributes() const { return m_attributes; }
 
 private:
     void select(int target);
 
-    EditorState& m_state;
     Host& m_host;
+    QString m_attributes;
     int m_target = Background;
     quint32 m_preview;
     std::array<quint32, kTargets> m_labelBack;

@@ -3,20 +3,16 @@
 
 namespace pageloom {
 
-ConfigDialog::ConfigDialog(EditorState& state, Host& host)
-    : m_state(state),
+ConfigDialog::ConfigDialog(Settings& settings, Host& host)
+    : m_settings(settings),
       m_host(host),
-      m_name(state.settings.name),
-      m_company(state.settings.company),
-      m_email(state.settings.email),
-      m_browser(state.settings.browserPath) {}
-
-void ConfigDialog::keyPressed(int code) {
-    if (code == 13) ok();
-}
+      m_name(settings.name),
+      m_company(settings.company),
+      m_email(settings.email),
+      m_browser(settings.browserPath) {}
 
 void ConfigDialog::ok() {
-    m_state.settings = {m_name, m_company, m_email, m_browser};
+    m_settings = {m_name, m_company, m_email, m_browser};
     finish(true);
 }
 
@@ -24,7 +20,7 @@ void ConfigDialog::browse() {
     const std::optional<QString> chosen = m_host.openFileDialog(browserFileRequest(m_browser));
     if (!chosen || chosen->isEmpty()) return;
     m_browser = *chosen;
-    m_state.settings.browserPath = *chosen;
+    m_settings.browserPath = *chosen;
 }
 
 FileDialogRequest browserFileRequest(const QString& fileName) {
@@ -32,16 +28,6 @@ FileDialogRequest browserFileRequest(const QString& fileName) {
              {QStringLiteral("All File(*.*)"), QStringLiteral("*.*")}},
             1,
             fileName};
-}
-
-void showConfiguration(EditorState& state, Host& host) {
-    std::shared_ptr<Dialog>& kept = state.keptDialogs[QStringLiteral("frmConfig")];
-    if (kept && host.isShown(*kept)) {
-        host.showModeless(*kept);  // to the front
-        return;
-    }
-    kept = std::make_shared<ConfigDialog>(state, host);
-    host.showModeless(*kept);
 }
 
 }  // namespace pageloom

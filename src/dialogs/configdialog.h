@@ -3,14 +3,22 @@
 
 #include "host/dialog.h"
 #include "host/host.h"
-#include "state/editorstate.h"
 
 namespace pageloom {
 
+// The person and the browser, as the settings file keeps them.
+struct Settings {
+    QString name;
+    QString company;
+    QString email;
+    QString browserPath;
+};
+
 class ConfigDialog : public Dialog {
 public:
-    // Opening shows the four Settings.
-    ConfigDialog(EditorState& state, Host& host);
+    // Opening shows the four settings; OK and Browse write them back into settings,
+    // which must outlive the dialog.
+    ConfigDialog(Settings& settings, Host& host);
 
     QString formName() const override { return QStringLiteral("frmConfig"); }
 
@@ -23,16 +31,16 @@ public:
     void companyChanged(const QString& text) { m_company = text; }
     void emailChanged(const QString& text) { m_email = text; }
     void browserChanged(const QString& text) { m_browser = text; }
-    // A key typed in any of the four boxes; Enter (13) acts as OK.
-    void keyPressed(int code);
-    // The four boxes become the Settings at once.
+    // Enter in any of the four boxes acts as OK.
+    void enterPressed() { ok(); }
+    // The four boxes become the settings at once.
     void ok();
     void cancel() { finish(false); }
     // cmdBrowser: a chosen program becomes the browser path at once; Cancel keeps it.
     void browse();
 
 private:
-    EditorState& m_state;
+    Settings& m_settings;
     Host& m_host;
     QString m_name;
     QString m_company;
@@ -42,8 +50,5 @@ private:
 
 // The Browse dialog's entries, the first selected.
 FileDialogRequest browserFileRequest(const QString& fileName);
-
-// The Click of mnuConfig: shows the dialog, or brings it to the front when it is shown.
-void showConfiguration(EditorState& state, Host& host);
 
 }  // namespace pageloom

@@ -3,36 +3,34 @@
 
 #include "host/dialog.h"
 #include "host/host.h"
-#include "state/editorstate.h"
 
 namespace pageloom {
 
 class NewFormDialog : public Dialog {
 public:
-    // Opening empties the stored texts and bodyAttributes.
-    NewFormDialog(EditorState& state, Host& host);
+    // Opening empties the texts and the body attributes.
+    explicit NewFormDialog(Host& host) : m_host(host) {}
 
     QString formName() const override { return QStringLiteral("frmNewFormDialog"); }
 
     const QString& comment() const { return m_comment; }  // txtComment
     const QString& title() const { return m_title; }      // txtTitle
-    // Built at OK; empty until then.
-    const QString& pageHeader() const { return m_pageHeader; }
+    // What the Body dialog (cmdBody) gave for this page; empty when it was cancelled.
+    const QString& bodyAttributes() const { return m_bodyAttributes; }
 
     void commentChanged(const QString& text) { m_comment = text; }
     void titleChanged(const QString& text) { m_title = text; }
-    // A key typed in either box; Enter (13) acts as OK.
-    void keyPressed(int code);
+    // Enter in either box acts as OK.
+    void enterPressed() { ok(); }
     void body();
-    void ok();
+    void ok() { finish(true); }
     void cancel() { finish(false); }
 
 private:
-    EditorState& m_state;
     Host& m_host;
     QString m_comment;
     QString m_title;
-    QString m_pageHeader;
+    QString m_bodyAttributes;
 };
 
 }  // namespace pageloom

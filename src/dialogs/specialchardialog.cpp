@@ -1,7 +1,6 @@
 // The logic of frmSpecialChar: the palette of numeric character references.
 #include "dialogs/specialchardialog.h"
 
-#include "editing/undo.h"
 
 namespace pageloom {
 
@@ -71,12 +70,7 @@ const QList<CharPlace>& charPlaces() {
     return places;
 }
 
-SpecialCharDialog::SpecialCharDialog(EditorState& state, Host& host)
-    : m_state(state), m_host(host) {}
-
 void SpecialCharDialog::load() {
-    m_state.undo.insertedText.clear();
-    m_state.undo.insertedLength = 0;
     m_captions.clear();
     for (const CharPlace& p : charPlaces())
         if (!p.isPicture()) m_captions.insert(QString::fromLatin1(p.name), QChar(p.code));
@@ -85,27 +79,10 @@ void SpecialCharDialog::load() {
 void SpecialCharDialog::click(const QString& place) {
     for (const CharPlace& p : charPlaces()) {
         if (place != QLatin1String(p.name)) continue;
+        m_insertion = p.insertion();
         finish(true);  // hidden, not unloaded
-        insertSnippet(m_state, m_host, p.insertion(), std::nullopt, Recording::Keep);
         return;
     }
-}
-
-void openSpecialCharacters(EditorState& state, Host& host) {
-    captureUndo(state, host);
-    std::shared_ptr<Dialog> kept = state.keptDialogs.value(SpecialCharDialog::name());
-    auto* palette = dynamic_cast<SpecialCharDialog*>(kept.get());
-    if (palette) {
-        palette->reopen();
-    } else {
-        kept = std::make_shared<SpecialCharDialog>(state, host);
-        palette = static_cast<SpecialCharDialog*>(kept.get());
-        palette->load();
-        state.keptDialogs.insert(SpecialCharDialog::name(), kept);
-    }
-    host.showDialog(*palette);
-    // Closed with its close box (or never answered): unloaded, loaded afresh next time.
-    if (!palette->accepted()) state.keptDialogs.remove(SpecialCharDialog::name());
 }
 
 }  // namespace pageloom

@@ -6,8 +6,6 @@
 #include <QString>
 
 #include "host/dialog.h"
-#include "host/host.h"
-#include "state/editorstate.h"
 
 namespace pageloom {
 
@@ -31,30 +29,25 @@ const QList<CharPlace>& charPlaces();
 
 class SpecialCharDialog : public Dialog {
 public:
-    SpecialCharDialog(EditorState& state, Host& host);
 
     static QString name() { return QStringLiteral("frmSpecialChar"); }
     QString formName() const override { return name(); }
 
-    // The load step: empties the record's inserted text and sets every button's caption.
+    // The load step: sets every button's caption.
     void load();
     // A button's caption: its character once loaded; the picture has none.
     QString caption(const QString& place) const { return m_captions.value(place); }
 
-    // A click on a button or Image1: the palette hides, then the reference replaces the
-    // active selection and the document is marked unsaved. The record is left alone.
+    // A click on a button or Image1: the palette hides with the reference it inserts.
     void click(const QString& place);
+    // The reference the last click chose.
+    const QString& insertion() const { return m_insertion; }
     // The close box: closes without inserting; the opener then unloads the palette.
     void closeBox() override { finish(false); }
 
 private:
-    EditorState& m_state;
-    Host& m_host;
     QHash<QString, QString> m_captions;
+    QString m_insertion;
 };
-
-// imgCharacter and mnuCharEntities after their guard: captureUndo, then the palette,
-// loaded on its first showing and after its close box, otherwise the one kept hidden.
-void openSpecialCharacters(EditorState& state, Host& host);
 
 }  // namespace pageloom

@@ -13,7 +13,7 @@ bool closeDocument(EditorState& state, Host& host) {
     const QString caption = window->caption();
     for (int n = 1; n <= state.openCount(); ++n) {
         const DocumentSlot& slot = state.documents.slot(n);
-        if (slot.saveStatus != kUnsaved || slot.caption != caption) continue;
+        if (slot.saveStatus != SaveStatus::Unsaved || slot.caption != caption) continue;
         const Answer answer = host.messageBox(
             kQuoteMark + caption + kQuoteMark + " has changed !\r\rDo you want to save it ?",
             MessageStyle::WarningYesNoCancel, QStringLiteral("Save changes"));

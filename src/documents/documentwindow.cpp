@@ -3,10 +3,8 @@
 
 namespace pageloom {
 
-DocumentWindow& createDocumentWindow(EditorState& state, Host& host) {
-    DocumentWindow* window = host.windows().create();
-    state.bodyAttributes.clear();
-    return *window;
+DocumentWindow& createDocumentWindow(EditorState&, Host& host) {
+    return *host.windows().create();
 }
 
 }  // namespace pageloom

@@ -6,7 +6,7 @@
 
 namespace pageloom {
 
-// Creates, shows and activates a window; a new window empties bodyAttributes.
+// Creates, shows and activates a window.
 DocumentWindow& createDocumentWindow(EditorState& state, Host& host);
 
 }  // namespace pageloom

@@ -29,24 +29,18 @@ void newDocument(EditorState& state, Host& host) {
                         MessageStyle::Warning, QStringLiteral("Maixmum open file"));
         return;
     }
-    NewFormDialog dialog(state, host);
+    NewFormDialog dialog(host);
     host.showDialog(dialog);
-    if (!dialog.accepted()) {
-        state.view.saveStatus.clear();
-        return;
-    }
-    try {
-        host.setCurrentDirectory(host.programDirectory());
-        const QString caption = untitledName(state, host);
-        DocumentWindow& window = createDocumentWindow(state, host);
-        window.setCaption(caption);
-        window.textArea().setText(pageTemplate(dialog.pageHeader(), state.settings.email));
-        window.textArea().setSelStart(dialog.pageHeader().size());
-        registerWindow(state, caption, kSaved);
-        state.view.saveStatus.clear();
-    } catch (...) {
-        showInternalError(host);
-    }
+    state.view.saveStatus.reset();
+    if (!dialog.accepted()) return;
+    const QString header = buildPageHeader(dialog.comment(), dialog.title(), dialog.bodyAttributes());
+    host.setCurrentDirectory(host.programDirectory());
+    const QString caption = untitledName(state, host);
+    DocumentWindow& window = createDocumentWindow(state, host);
+    window.setCaption(caption);
+    window.textArea().setText(pageTemplate(header, state.settings.email));
+    window.textArea().setSelStart(header.size());
+    registerWindow(state, caption, SaveStatus::Saved);
 }
 
 }  // namespace pageloom

@@ -21,8 +21,8 @@ bool refuseSixteenthWindow(EditorState& state, Host& host) {
 }
 
 void showDocument(EditorState& state, Host& host, const QString& caption,
-                  const DecodedText& content, const QString& status) {
-    state.activeMarker = kActive;
+                  const DecodedText& content, SaveStatus status) {
+    state.activeMarker = ActiveMarker::Active;
     DocumentWindow& window = createDocumentWindow(state, host);
     window.setCaption(caption);
     window.setEncoding(content.encoding);
@@ -63,8 +63,8 @@ void openDocument(EditorState& state, Host& host) {
                             MessageStyle::Stop, QStringLiteral("Open Error"));
             return;
     }
-    showDocument(state, host, *chosen, read.content, kSaved);
-    state.view.saveStatus.clear();
+    showDocument(state, host, *chosen, read.content, SaveStatus::Saved);
+    state.view.saveStatus.reset();
 }
 
 void openRecentFile(EditorState& state, Host& host, int n) {
@@ -73,7 +73,7 @@ void openRecentFile(EditorState& state, Host& host, int n) {
     if (refuseSixteenthWindow(state, host)) return;
     RecentEntry& entry = state.view.recentEntries[n - 1];
     entry.checked = true;
-    const QString path = entry.caption.mid(2).trimmed();
+    const QString path = entry.path.trimmed();
     // No size limit here, but only a regular file, read up to its own size.
     const DocumentRead read = readDocumentFile(path, kNoSizeLimit);
     if (read.status != ReadStatus::Read) {
@@ -82,7 +82,7 @@ void openRecentFile(EditorState& state, Host& host, int n) {
         return;
     }
     // Counted as unsaved from the start; the save-status label stays as it was.
-    showDocument(state, host, path, read.content, kUnsaved);
+    showDocument(state, host, path, read.content, SaveStatus::Unsaved);
 }
 
 }  // namespace pageloom

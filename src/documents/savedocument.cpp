@@ -16,7 +16,7 @@ namespace {
 SaveOutcome writeAndMark(EditorState& state, Host& host, DocumentWindow& window, int slot) {
     const SaveOutcome outcome = writeWindow(host, window, window.caption());
     const bool written = outcome == SaveOutcome::Written;
-    const QString& status = written ? kSaved : kUnsaved;
+    const SaveStatus status = written ? SaveStatus::Saved : SaveStatus::Unsaved;
     state.documents.slot(slot).saveStatus = status;
     state.view.saveStatus = status;
     if (written) rememberRecentFile(state, host);

@@ -134,8 +134,8 @@ void fontSizeTyped(EditorState& state, Host& host, const QString& size) {
     state.pendingFontSize = fontSizeOpen(size) + area->selText();
 }
 
-void fontSizeKey(EditorState& state, Host& host, int keyCode) {
-    if (keyCode != 13 || !state.isActive()) return;
+void fontSizeEntered(EditorState& state, Host& host) {
+    if (!state.isActive()) return;
     // No capture: the record is the one the last Change took.
     insertSnippet(state, host, state.pendingFontSize + kFontSizeClose, kFontSizeClose.size());
 }

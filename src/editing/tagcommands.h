@@ -50,7 +50,7 @@ void applyFontFormat(EditorState& state, Host& host, int index);
 void fontSizePicked(EditorState& state, Host& host, const QString& size);
 // cboFontSize Change: captures and keeps the start tag and the selection for Enter.
 void fontSizeTyped(EditorState& state, Host& host, const QString& size);
-// cboFontSize KeyPress: Enter (13) inserts what the last Change kept.
-void fontSizeKey(EditorState& state, Host& host, int keyCode);
+// Enter in cboFontSize: inserts what the last Change kept.
+void fontSizeEntered(EditorState& state, Host& host);
 
 }  // namespace pageloom

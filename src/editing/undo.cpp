@@ -14,7 +14,7 @@ void captureUndo(EditorState& state, Host& host) {
     state.undo.replacedText = area.selText();
     state.undo.replacedStart = area.selStart();
     state.undo.windowId = window->id();
-    state.view.undoCaption = kUndoCaption;
+    state.undo.direction = UndoDirection::Undo;
 }
 
 void insertSnippet(EditorState& state, Host& host, const QString& snippet,
@@ -45,7 +45,7 @@ void undoOrRedo(EditorState& state, Host& host) {
     // The start-up record (window 0) belongs to no document and changes no text anywhere.
     if (record.windowId != 0 && record.windowId != window->id()) return;
     TextArea& area = window->textArea();
-    const bool undo = state.view.undoCaption == kUndoCaption;
+    const bool undo = record.direction == UndoDirection::Undo;
     // Undo replaces the inserted text at its start; Redo the restored text before the caret.
     const qsizetype caret = area.selStart();
     const qsizetype selected = area.selLength();
@@ -60,24 +60,20 @@ void undoOrRedo(EditorState& state, Host& host) {
         return;
     }
     area.setSelText(undo ? record.replacedText : record.insertedText);
-    state.view.undoCaption = undo ? kRedoCaption : kUndoCaption;
+    state.undo.direction = undo ? UndoDirection::Redo : UndoDirection::Undo;
     markActiveUnsaved(state, host);
 }
 
 void captureTypedKey(EditorState& state, Host& host, const KeyEdit& edit) {
-    try {
-        DocumentWindow* window = host.windows().active();
-        if (!window) return;
-        state.undo.replacedText = edit.removed;
-        state.undo.replacedStart = edit.start;
-        state.undo.insertedText = edit.inserted;
-        state.undo.insertedLength = edit.inserted.size();
-        state.undo.windowId = window->id();
-        state.view.undoCaption = kUndoCaption;
-        markActiveUnsaved(state, host);
-    } catch (...) {
-        host.messageBox(QStringLiteral("Some Error accor"), MessageStyle::Ok);
-    }
+    DocumentWindow* window = host.windows().active();
+    if (!window) return;
+    state.undo.replacedText = edit.removed;
+    state.undo.replacedStart = edit.start;
+    state.undo.insertedText = edit.inserted;
+    state.undo.insertedLength = edit.inserted.size();
+    state.undo.windowId = window->id();
+    state.undo.direction = UndoDirection::Undo;
+    markActiveUnsaved(state, host);
 }
 
 }  // namespace pageloom

@@ -8,9 +8,6 @@
 
 namespace pageloom {
 
-inline const QString kUndoCaption = QStringLiteral("Undo");
-inline const QString kRedoCaption = QStringLiteral("Redo");
-
 // Records the active selection as the text about to be replaced and the window it is in;
 // the caption reads "Undo". Changes no text and leaves insertedText and insertedLength.
 void captureUndo(EditorState& state, Host& host);
@@ -30,7 +27,8 @@ void insertSnippet(EditorState& state, Host& host, const QString& snippet,
 // command that changed no text change none either.
 void recordNoChange(EditorState& state);
 
-// mnuUndo: undoes when the caption is exactly "Undo", otherwise redoes. Changes nothing
+// mnuUndo: undoes when the caption is exactly "Undo", otherwise redoes (the start-up
+// "&Undo" too). Changes nothing
 // (caption and save status included) in a window other than the record's, or when the
 // text the record would replace is no longer there.
 void undoOrRedo(EditorState& state, Host& host);

@@ -3,18 +3,6 @@
 
 namespace pageloom {
 
-const QStringList& documentCommands() {
-    static const QStringList names = {
-        "mnuClose",       "mnuSave",     "mnuSaveAs",      "mnuPageSetup",  "mnuPrint",
-        "mnuUndo",        "mnuCopy",     "mnuCut",         "mnuPaste",      "mnuDelete",
-        "mnuBodyColor",   "mnuComments", "mnuTitle",       "mnuHeader",     "mnuList",
-        "mnuForms",       "mnuTable",    "mnuLink",        "mnuImage",      "mnuCharEntities",
-        "mnuRuleLine",    "mnuUnderLine", "mnuLineBreak",  "mnuCenter",     "mnuFontSize",
-        "mnuCharFormat",  "mnuOtherElement", "mnuAllTags", "mnuPublish",    "mnuBrowse",
-    };
-    return names;
-}
-
 QString activeCaption(Host& host) {
     DocumentWindow* w = host.windows().active();
     return w ? w->caption() : QString();
@@ -29,17 +17,19 @@ void markActiveUnsaved(EditorState& state, Host& host) {
     DocumentWindow* w = host.windows().active();
     if (!w) return;
     if (auto n = state.documents.findSlot(w->caption())) {
-        state.documents.slot(*n).saveStatus = kUnsaved;
-        state.view.saveStatus = kUnsaved;
+        state.documents.slot(*n).saveStatus = SaveStatus::Unsaved;
+        state.view.saveStatus = SaveStatus::Unsaved;
     }
 }
 
 void enableDocumentCommands(EditorState& state) {
-    for (const QString& name : documentCommands()) state.view.enabled[name] = true;
+    state.view.documentCommandsEnabled = true;
+    state.view.enabled.clear();
 }
 
 void disableDocumentCommands(EditorState& state) {
-    for (const QString& name : documentCommands()) state.view.enabled[name] = false;
+    state.view.documentCommandsEnabled = false;
+    state.view.enabled.clear();
 }
 
 void showInternalError(Host& host) {
@@ -48,16 +38,16 @@ void showInternalError(Host& host) {
                     MessageStyle::Stop, QStringLiteral("Error"));
 }
 
-void registerWindow(EditorState& state, const QString& caption, const QString& status) {
+void registerWindow(EditorState& state, const QString& caption, SaveStatus status) {
     state.documents.addSlot(caption, status);
-    state.activeMarker = kActive;
+    state.activeMarker = ActiveMarker::Active;
     if (state.openCount() == 1) enableDocumentCommands(state);
 }
 
 void unregisterWindow(EditorState& state, const QString& caption) {
     state.documents.removeSlot(caption);
     if (state.openCount() == 0) {
-        state.activeMarker.clear();
+        state.activeMarker = ActiveMarker::None;
         disableDocumentCommands(state);
     }
 }

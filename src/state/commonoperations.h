@@ -1,18 +1,15 @@
 // The small operations nearly every command calls.
 #pragma once
 
-#include <QStringList>
-
 #include "host/host.h"
 #include "state/editorstate.h"
 
 namespace pageloom {
 
-// The thirty menu items that are enabled only while a document is open, in order.
-const QStringList& documentCommands();
-
 // Marks the active document's slot and the status label "Unsaved".
 void markActiveUnsaved(EditorState& state, Host& host);
+// The menu items that need an open document, all at once; items set one by one since
+// follow the group again.
 void enableDocumentCommands(EditorState& state);
 void disableDocumentCommands(EditorState& state);
 // The catch-all failure report.
@@ -24,7 +21,7 @@ QString activeCaption(Host& host);
 TextArea* activeTextArea(Host& host);
 
 // Adds the slot of a window just created; the first one enables the document commands.
-void registerWindow(EditorState& state, const QString& caption, const QString& status);
+void registerWindow(EditorState& state, const QString& caption, SaveStatus status);
 // Removes the slot of a closing window; the last one disables the document commands.
 void unregisterWindow(EditorState& state, const QString& caption);
 

@@ -3,7 +3,11 @@
 
 namespace pageloom {
 
-void DocumentTable::addSlot(const QString& caption, const QString& status) {
+QString saveStatusText(SaveStatus status) {
+    return status == SaveStatus::Saved ? QStringLiteral("Saved") : QStringLiteral("Unsaved");
+}
+
+void DocumentTable::addSlot(const QString& caption, SaveStatus status) {
     Q_ASSERT(!isFull());
     m_slots.append({caption, status});
 }

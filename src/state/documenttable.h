@@ -7,12 +7,14 @@
 
 namespace pageloom {
 
-inline const QString kSaved = QStringLiteral("Saved");
-inline const QString kUnsaved = QStringLiteral("Unsaved");
+enum class SaveStatus { Saved, Unsaved };
+
+// What lblSaveStatus shows for it: "Saved" or "Unsaved".
+QString saveStatusText(SaveStatus status);
 
 struct DocumentSlot {
     QString caption;
-    QString saveStatus;  // kSaved or kUnsaved
+    SaveStatus saveStatus = SaveStatus::Saved;
 };
 
 class DocumentTable {
@@ -23,7 +25,7 @@ public:
     bool isFull() const { return openCount() >= kCapacity; }
 
     // The caller has made sure a slot is free.
-    void addSlot(const QString& caption, const QString& status);
+    void addSlot(const QString& caption, SaveStatus status);
     // 1-based number of the first slot with exactly this caption.
     std::optional<int> findSlot(const QString& caption) const;
     // Removes the first slot with this caption; those above move down. False if none.

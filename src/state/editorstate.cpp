@@ -1,9 +1,26 @@
 // The one process-wide record of the editor.
 #include "state/editorstate.h"
 
+#include "dialogs/specialchardialog.h"
+
 namespace pageloom {
 
 EditorState::EditorState() = default;
 EditorState::~EditorState() = default;
+EditorState::EditorState(EditorState&&) noexcept = default;
+EditorState& EditorState::operator=(EditorState&&) noexcept = default;
+
+QString undoCaption(UndoDirection direction) {
+    switch (direction) {
+        case UndoDirection::StartUp: return QStringLiteral("&Undo");
+        case UndoDirection::Undo: return QStringLiteral("Undo");
+        case UndoDirection::Redo: return QStringLiteral("Redo");
+    }
+    return {};
+}
+
+QString recentCaption(int n, const RecentEntry& entry) {
+    return QStringLiteral("&%1 ").arg(n) + entry.path;
+}
 
 }  // namespace pageloom

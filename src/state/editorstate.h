@@ -5,18 +5,30 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
-#include "host/dialog.h"
+#include "dialogs/configdialog.h"
 #include "files/textcodec.h"
 #include "host/documentwindows.h"
 #include "state/documenttable.h"
 
 namespace pageloom {
 
+class SpecialCharDialog;
+
 inline const QString kQuoteMark = QStringLiteral("\"");
 inline const QString kHashMark = QStringLiteral("#");
 inline const QString kListIndent = QStringLiteral("   ");
-inline const QString kActive = QStringLiteral("Active");
+
+// Whether a document window is open: the guard of the toolbar's document commands.
+enum class ActiveMarker { None, Active };
+
+// What the next click of mnuUndo does. StartUp is the state before anything was
+// recorded: its caption is the designed "&Undo" and, not being "Undo", it redoes.
+enum class UndoDirection { StartUp, Undo, Redo };
+
+// The caption of mnuUndo for a direction: "&Undo", "Undo" or "Redo".
+QString undoCaption(UndoDirection direction);
 
 // The one undo record, shared by all documents.
 struct UndoRecord {
@@ -27,29 +39,32 @@ struct UndoRecord {
     qsizetype caretAfterInsert = 0;
     // The document window the record was taken in; 0 for none (the start-up record).
     quint64 windowId = 0;
+    UndoDirection direction = UndoDirection::StartUp;
 };
 
-struct Settings {
-    QString name;
-    QString company;
-    QString email;
-    QString browserPath;
-};
-
+// One recent file: the path it stands for and whether it was chosen in this run.
 struct RecentEntry {
-    QString caption;  // "&n path"
+    QString path;
     bool checked = false;
 };
 
+// The caption of item n (from 1) of the recent list: "&n path".
+QString recentCaption(int n, const RecentEntry& entry);
+
+enum class PrintOrientation { Portrait, Landscape };
+
 // What the main window shows beyond the documents; app/ renders it after each command.
 struct MainWindowView {
-    QHash<QString, bool> enabled;  // menu items by objectName; missing means enabled
-    QString undoCaption = QStringLiteral("&Undo");
+    // The menu items that need an open document, as one group.
+    bool documentCommandsEnabled = false;
+    // Items whose state is set one by one (the Edit menu's), by objectName; missing means
+    // enabled. An item of the group is shown enabled only when the group is too.
+    QHash<QString, bool> enabled;
     bool recentSeparatorVisible = false;
-    QList<RecentEntry> recentEntries;  // item n is recentEntries[n - 1]
-    QString hint;                      // lblToolTip
-    QString saveStatus;                // lblSaveStatus
-    QString time;                      // lblTime
+    QList<RecentEntry> recentEntries;   // item n is recentEntries[n - 1]
+    QString hint;                       // lblToolTip
+    std::optional<SaveStatus> saveStatus;  // lblSaveStatus; empty when nothing is shown
+    QString time;                       // lblTime
 
     bool isEnabled(const QString& item) const { return enabled.value(item, true); }
 };
@@ -57,41 +72,36 @@ struct MainWindowView {
 struct EditorState {
     EditorState();
     ~EditorState();
+    EditorState(EditorState&&) noexcept;
+    EditorState& operator=(EditorState&&) noexcept;
 
     DocumentTable documents;
-    QString activeMarker;
+    ActiveMarker activeMarker = ActiveMarker::None;
     UndoRecord undo;
 
     int leftMargin = 20;
     int rightMargin = 20;
     int topMargin = 25;
     int bottomMargin = 25;
-    QString printOrientation;
+    PrintOrientation printOrientation = PrintOrientation::Portrait;
     int printToPage = 0;
 
     Settings settings;
     // How pageloom.ini was read, and so how it is written back.
     TextEncoding settingsEncoding = TextEncoding::Utf8;
-    int hintCode = 0;
 
-    // Hand-over fields between dialogs and their openers.
-    QString bodyAttributes;
-    bool bodyForNewDocument = false;
+    // The start tag and selection the last Change of cboFontSize kept for its Enter.
     QString pendingFontSize;
-    QString linkCaption;
-    QString linkUrl;
-    QString linkOpenTag;
-    QString imageLinkTag;
-    QString cellKind;
 
-    // Dialogs that are hidden rather than unloaded, kept by their objectName.
-    QHash<QString, std::shared_ptr<Dialog>> keptDialogs;
+    // Dialogs that are hidden rather than unloaded between showings.
+    std::unique_ptr<ConfigDialog> configDialog;
+    std::unique_ptr<SpecialCharDialog> specialCharDialog;
 
     MainWindowView view;
 
     int openCount() const { return documents.openCount(); }
     int recentCount() const { return int(view.recentEntries.size()); }
-    bool isActive() const { return activeMarker == kActive; }
+    bool isActive() const { return activeMarker == ActiveMarker::Active; }
 };
 
 }  // namespace pageloom

@@ -1,22 +1,12 @@
 // The recent-files entries at the end of the File menu.
 #include "state/recentfiles.h"
 
-#include "state/commonoperations.h"
-
 namespace pageloom {
-
-namespace {
-
-QString entryCaption(int n, const QString& path) { return QStringLiteral("&%1 ").arg(n) + path; }
-
-}  // namespace
-
-QString recentPath(const RecentEntry& entry) { return entry.caption.mid(3); }
 
 bool addRecentEntry(EditorState& state, const QString& path) {
     QList<RecentEntry>& entries = state.view.recentEntries;
     if (entries.size() >= kRecentCapacity) return false;
-    entries.append({entryCaption(int(entries.size()) + 1, path), false});
+    entries.append({path, false});
     return true;
 }
 
@@ -28,16 +18,15 @@ void rememberRecentFile(EditorState& state, Host& host) {
     if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) return;
     QList<RecentEntry>& entries = state.view.recentEntries;
     for (const RecentEntry& entry : entries)
-        if (recentPath(entry).trimmed() == path) return;
+        if (entry.path.trimmed() == path) return;
     if (entries.size() < kRecentCapacity) {
         addRecentEntry(state, path);
         state.view.recentSeparatorVisible = true;
         return;
     }
     // Full: every path moves down one item; the check marks stay with the items.
-    for (int n = kRecentCapacity; n > 1; --n)
-        entries[n - 1].caption = entryCaption(n, recentPath(entries[n - 2]));
-    entries[0].caption = entryCaption(1, path);
+    for (int n = kRecentCapacity; n > 1; --n) entries[n - 1].path = entries[n - 2].path;
+    entries[0].path = path;
 }
 
 }  // namespace pageloom

@@ -10,9 +10,6 @@ namespace pageloom {
 
 inline constexpr int kRecentCapacity = 4;
 
-// The path an entry stands for: its caption less "&n ".
-QString recentPath(const RecentEntry& entry);
-
 // Appends an entry as the reader of the settings file does; false when the list is full.
 bool addRecentEntry(EditorState& state, const QString& path);
 

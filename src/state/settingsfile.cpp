@@ -109,7 +109,7 @@ QString settingsFileText(const EditorState& state) {
         text += kListHeader + kLineBreak;
         for (int n = 1; n <= state.recentCount(); ++n)
             text += QString::number(n) + QLatin1Char('=') +
-                    oneLine(recentPath(state.view.recentEntries[n - 1])) + kLineBreak;
+                    oneLine(state.view.recentEntries[n - 1].path) + kLineBreak;
     }
     text += kLineBreak;
     // Any of the three: an e-mail or company typed without a name must survive too.

@@ -90,7 +90,7 @@ BodyForm::BodyForm(BodyDialog& logic, QWidget* parent) : FormBase(logic, parent)
         connect(box, &QLineEdit::textEdited, this, [this, target](const QString& t) {
             handle([&] { m_logic.colourChanged(target, t); });
         });
-        onEnter(box, [this] { m_logic.keyPressed(13); });
+        onEnter(box, [this] { m_logic.enterPressed(); });
     }
     middle->addWidget(new QLabel(QStringLiteral("RGB:")), 0, 1);
     middle->addWidget(m_preview, 1, 0);
@@ -115,7 +115,7 @@ BodyForm::BodyForm(BodyDialog& logic, QWidget* parent) : FormBase(logic, parent)
         const QString text = m_image->itemText(index);
         handle([&] { m_logic.imagePicked(text); });
     });
-    onEnter(m_image->lineEdit(), [this] { m_logic.keyPressed(13); });
+    onEnter(m_image->lineEdit(), [this] { m_logic.enterPressed(); });
     connect(colour, &QPushButton::clicked, this, [this] { handle([&] { m_logic.pickColour(); }); });
     connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });

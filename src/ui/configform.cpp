@@ -89,7 +89,7 @@ ConfigForm::ConfigForm(ConfigDialog& logic, QWidget* parent)
     edits(m_email, 2, &ConfigDialog::emailChanged);
     edits(m_browser, 3, &ConfigDialog::browserChanged);
     for (QLineEdit* box : {m_company, m_email, m_browser})
-        onEnter(box, [this] { m_logic.keyPressed(13); });
+        onEnter(box, [this] { m_logic.enterPressed(); });
     connect(browse, &QPushButton::clicked, this, [this] { handle([&] { m_logic.browse(); }); });
     connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
@@ -100,7 +100,7 @@ bool ConfigForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_name && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            handle([&] { m_logic.keyPressed(13); });
+            handle([&] { m_logic.enterPressed(); });
             return true;
         }
     }

@@ -34,8 +34,8 @@ NewFormForm::NewFormForm(NewFormDialog& logic, QWidget* parent)
             [this](const QString& t) { handle([&] { m_logic.commentChanged(t); }); });
     connect(m_title, &QLineEdit::textEdited, this,
             [this](const QString& t) { handle([&] { m_logic.titleChanged(t); }); });
-    onEnter(m_comment, [this] { m_logic.keyPressed(13); });
-    onEnter(m_title, [this] { m_logic.keyPressed(13); });
+    onEnter(m_comment, [this] { m_logic.enterPressed(); });
+    onEnter(m_title, [this] { m_logic.enterPressed(); });
     connect(body, &QPushButton::clicked, this, [this] { handle([&] { m_logic.body(); }); });
     connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });

@@ -100,7 +100,7 @@ void checkOutcome(ChildReport& r, ScriptedHost& host, EditorState& state, const 
         return;
     }
     r.check(state.openCount() == 0 && host.windows().count() == 0, "no window");
-    r.check(state.activeMarker.isEmpty(), "activeMarker stays empty");
+    r.check(state.activeMarker == ActiveMarker::None, "activeMarker stays empty");
     if (outcome == Outcome::Silent) {
         r.check(host.messages.isEmpty(), "no message");
         return;
@@ -214,7 +214,7 @@ TEST_F(BadInputTest, SettingsComeFromThePerUserFolderElseFromBesideTheProgram) {
 }
 
 TEST_F(BadInputTest, PathWithALineBreakIsNotListedButStillOpensAndSaves) {
-    for (const QString name : {QStringLiteral("two\nlines.html"), QStringLiteral("cr\rhere.html")}) {
+    for (const QString& name : {QStringLiteral("two\nlines.html"), QStringLiteral("cr\rhere.html")}) {
         SCOPED_TRACE(name.toStdString());
         EditorState fresh;
         const QString file = path(name);
@@ -223,11 +223,11 @@ TEST_F(BadInputTest, PathWithALineBreakIsNotListedButStillOpensAndSaves) {
         openDocument(fresh, host);
         ASSERT_EQ(fresh.openCount(), 1);
         EXPECT_TRUE(fresh.view.recentEntries.isEmpty());
-        EXPECT_EQ(fresh.view.saveStatus, "");
+        EXPECT_FALSE(fresh.view.saveStatus.has_value());
         activeArea().setText("<P>new</P>");
         saveDocument(fresh, host);
         EXPECT_EQ(readBytes(file), "<P>new</P>\r\n");
-        EXPECT_EQ(fresh.view.saveStatus, kSaved);
+        EXPECT_EQ(fresh.view.saveStatus, SaveStatus::Saved);
         EXPECT_TRUE(fresh.view.recentEntries.isEmpty());
         EXPECT_TRUE(host.messages.isEmpty());
         host.windows().destroy(host.windows().active());
@@ -252,7 +252,7 @@ TEST_F(BadInputTest, SaveUnderAFileSizeLimitReportsSaveErrorInsteadOfDying) {
         if (host.messages.isEmpty()) return;
         r.equal(host.messages[0].text, "Save Error for this program!!", "text");
         r.equal(host.messages[0].title, "Save error", "title");
-        r.equal(state.documents.slot(1).saveStatus, kUnsaved, "slot");
+        r.check(state.documents.slot(1).saveStatus == SaveStatus::Unsaved, "slot");
     });
     EXPECT_EQ(report.toStdString(), "");
     EXPECT_EQ(readBytes(file), oldBytes);
@@ -375,21 +375,25 @@ TEST_F(BadInputTest, ReencodingIsAskedOnSaveCloseAndExit) {
             EXPECT_EQ(readBytes(target), (text + "\r\n").toUtf8());
             if (c.command == Command::Save || c.command == Command::SaveAs) {
                 EXPECT_EQ(w->encoding(), TextEncoding::Utf8);
-                EXPECT_EQ(fresh.documents.slot(1).saveStatus, kSaved);
+                EXPECT_EQ(fresh.documents.slot(1).saveStatus, SaveStatus::Saved);
                 saveDocument(fresh, host);  // asks no more
             } else {
                 EXPECT_TRUE(closed);
             }
         } else {
             EXPECT_EQ(readBytes(file), onDisk);
-            if (c.command == Command::SaveAs) EXPECT_FALSE(QFileInfo::exists(target));
+            if (c.command == Command::SaveAs) {
+                EXPECT_FALSE(QFileInfo::exists(target));
+            }
             EXPECT_FALSE(closed);
             EXPECT_FALSE(host.quitCalled);
             ASSERT_EQ(fresh.openCount(), 1) << "the window stays";
-            EXPECT_EQ(fresh.documents.slot(1).saveStatus, kUnsaved);
+            EXPECT_EQ(fresh.documents.slot(1).saveStatus, SaveStatus::Unsaved);
             EXPECT_EQ(w->encoding(), TextEncoding::Windows1252);
             EXPECT_EQ(w->textArea().text(), text);
-            if (c.command == Command::Save) EXPECT_EQ(fresh.view.saveStatus, kUnsaved);
+            if (c.command == Command::Save) {
+                EXPECT_EQ(fresh.view.saveStatus, SaveStatus::Unsaved);
+            }
         }
         EXPECT_FALSE(QFileInfo::exists(path(kSettingsFileName)) && c.answer == Answer::No);
         host.quitCalled = false;

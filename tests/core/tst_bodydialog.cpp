@@ -5,7 +5,7 @@
 #include "dialogs/colourtohex.h"
 #include "dialogs/newformdialog.h"
 #include "documents/newdocument.h"
-#include "editing/editingcommands.h"
+#include "app/commandregistry.h"
 #include "editorfixture.h"
 
 namespace pageloom {
@@ -33,15 +33,13 @@ TEST(ColourText, ReadsRedGreenBlue) {
 
 class Body : public EditorFixture {
 protected:
-    Body() { registerEditingCommands(commands); }
-    void run(const char* name) { commands[name](state, host, {}); }
+    void run(const char* name) { commandRegistry().run(name, state, host, {}); }
     // Opens the document "x SEL y" with SEL selected.
     void openDocument() {
         openWindow("doc", "x SEL y");
         activeArea().setSelStart(2);
         activeArea().setSelLength(3);
     }
-    CommandTable commands;
 };
 
 TEST_F(Body, OkInsertsTheBodyTagInPlaceOfTheSelection) {
@@ -87,33 +85,31 @@ TEST_F(Body, OkInsertsTheBodyTagInPlaceOfTheSelection) {
         std::swap(state, fresh);
         while (host.windows().count()) host.windows().destroy(host.windows().at(0));
         openDocument();
-        state.bodyForNewDocument = true;  // the opener sets insert mode
         host.runDialog<BodyDialog>([&](BodyDialog& d) {
             c.script(host, d);
-            c.byEnter ? d.keyPressed(13) : d.ok();
+            c.byEnter ? d.enterPressed() : d.ok();
+            EXPECT_EQ(d.attributes(), c.tag.mid(5, c.tag.size() - 6));
         });
         run("imgBody");
         EXPECT_EQ(activeArea().text(), "x " + c.tag + " y");
         EXPECT_EQ(activeArea().selStart(), 2 + c.tag.size());
         EXPECT_EQ(state.undo.replacedText, "SEL");
         EXPECT_EQ(state.undo.insertedText, c.tag);
-        EXPECT_EQ(state.bodyAttributes, c.tag.mid(5, c.tag.size() - 6));
-        EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
-        commands["mnuUndo"](state, host, {});
+        EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
+        commandRegistry().run("mnuUndo", state, host, {});
         EXPECT_EQ(activeArea().text(), "x SEL y");
     }
 }
 
 TEST_F(Body, CancelInsertsNothingAndLeavesNoAttributes) {
     openDocument();
-    state.bodyAttributes = " TEXT=#1";
     host.runDialog<BodyDialog>([](BodyDialog& d) {
         d.imageChanged("back.gif");
         d.cancel();
+        EXPECT_TRUE(d.attributes().isEmpty());
     });
     run("mnuBodyColor");
     EXPECT_EQ(activeArea().text(), "x SEL y");
-    EXPECT_TRUE(state.bodyAttributes.isEmpty());
 }
 
 TEST_F(Body, NewDocumentModeGivesTheAttributesToTheNewPage) {
@@ -126,14 +122,14 @@ TEST_F(Body, NewDocumentModeGivesTheAttributesToTheNewPage) {
             b.ok();
         });
         d.body();
-        EXPECT_EQ(state.bodyAttributes, " BGCOLOR=#FF0000");
+        EXPECT_EQ(d.bodyAttributes(), " BGCOLOR=#FF0000");
         d.ok();
     });
     newDocument(state, host);
     EXPECT_EQ(host.windows().at(0)->textArea().text(), "x SEL y");
     EXPECT_TRUE(host.windows().active()->textArea().text().contains("<BODY BGCOLOR=#FF0000>"));
     EXPECT_EQ(state.undo.insertedText, "untouched");
-    EXPECT_EQ(state.view.undoCaption, "&Undo");
+    EXPECT_EQ(undoCaption(state.undo.direction), "&Undo");
 }
 
 TEST_F(Body, NewDocumentModeCancelLeavesAttributesEmpty) {
@@ -143,24 +139,15 @@ TEST_F(Body, NewDocumentModeCancelLeavesAttributesEmpty) {
             b.cancel();
         });
         d.body();
-        EXPECT_TRUE(state.bodyAttributes.isEmpty());
+        EXPECT_TRUE(d.bodyAttributes().isEmpty());
         d.cancel();
     });
     newDocument(state, host);
-    EXPECT_TRUE(state.bodyForNewDocument);
-}
-
-TEST_F(Body, MenuAfterTheNewDialogStillInserts) {
-    openDocument();
-    state.bodyForNewDocument = true;  // as the New dialog's Body button leaves it
-    host.runDialog<BodyDialog>([](BodyDialog& d) { d.ok(); });
-    run("mnuBodyColor");
-    EXPECT_FALSE(state.bodyForNewDocument);
-    EXPECT_EQ(activeArea().text(), "x <BODY> y");
+    EXPECT_EQ(host.windows().count(), 0);
 }
 
 TEST_F(Body, BackgroundPickWithAnImageAsksFirst) {
-    BodyDialog d(state, host);
+    BodyDialog d(host);
     d.imageChanged("back.gif");
     host.answerMessage(Answer::No);
     d.pickColour();  // refused: no colour dialog
@@ -186,7 +173,7 @@ TEST_F(Body, BackgroundPickWithAnImageAsksFirst) {
 }
 
 TEST_F(Body, PreviewShowsColoursOnThePickedBackground) {
-    BodyDialog d(state, host);
+    BodyDialog d(host);
     EXPECT_EQ(d.target(), BodyDialog::Background);
     EXPECT_TRUE(d.labelBordered(BodyDialog::Background));
     host.chooseColour(0x203040);
@@ -211,7 +198,7 @@ TEST_F(Body, PreviewShowsColoursOnThePickedBackground) {
 }
 
 TEST_F(Body, ImageTextsStayInTheBoxList) {
-    BodyDialog d(state, host);
+    BodyDialog d(host);
     for (const char* t : {"b", "ba", "back"}) d.imageChanged(t);
     EXPECT_EQ(d.imageItems(), QStringList({"b", "ba", "back"}));
     d.imagePicked("ba");
@@ -220,7 +207,7 @@ TEST_F(Body, ImageTextsStayInTheBoxList) {
 
 TEST_F(Body, OpenersNeedADocumentWhereGuarded) {
     run("imgBody");  // would need a scripted dialog if it opened
-    EXPECT_EQ(state.view.undoCaption, "&Undo");
+    EXPECT_EQ(undoCaption(state.undo.direction), "&Undo");
 }
 
 }  // namespace

@@ -16,13 +16,13 @@ TEST_F(CloseDocument, SavedDocumentClosesWithoutAQuestion) {
     EXPECT_TRUE(closeDocument(state, host));
     EXPECT_EQ(state.openCount(), 0);
     EXPECT_EQ(host.windows().count(), 0);
-    EXPECT_TRUE(state.activeMarker.isEmpty());
-    EXPECT_FALSE(state.view.isEnabled("mnuClose"));
+    EXPECT_TRUE(state.activeMarker == ActiveMarker::None);
+    EXPECT_FALSE(state.view.documentCommandsEnabled);
     EXPECT_FALSE(QFile::exists(path("Untitle1.html")));
 }
 
 TEST_F(CloseDocument, YesWritesTheTextWithOneLineBreak) {
-    openWindow("Untitle1.html", QString::fromUtf8("<B>é</B>"), kUnsaved);
+    openWindow("Untitle1.html", QString::fromUtf8("<B>é</B>"), SaveStatus::Unsaved);
     host.answerMessage(Answer::Yes);
     EXPECT_TRUE(closeDocument(state, host));
     ASSERT_EQ(host.messages.size(), 1);
@@ -35,14 +35,14 @@ TEST_F(CloseDocument, YesWritesTheTextWithOneLineBreak) {
 }
 
 TEST_F(CloseDocument, YesKeepsAFinalLineBreak) {
-    openWindow("Untitle1.html", "line\n", kUnsaved);
+    openWindow("Untitle1.html", "line\n", SaveStatus::Unsaved);
     host.answerMessage(Answer::Yes);
     EXPECT_TRUE(closeDocument(state, host));
     EXPECT_EQ(readBytes(path("Untitle1.html")), "line\n");
 }
 
 TEST_F(CloseDocument, NoClosesWithoutWriting) {
-    openWindow("Untitle1.html", "abc", kUnsaved);
+    openWindow("Untitle1.html", "abc", SaveStatus::Unsaved);
     host.answerMessage(Answer::No);
     EXPECT_TRUE(closeDocument(state, host));
     EXPECT_FALSE(QFile::exists(path("Untitle1.html")));
@@ -51,19 +51,19 @@ TEST_F(CloseDocument, NoClosesWithoutWriting) {
 
 TEST_F(CloseDocument, CancelKeepsTheWindowAndItsSlot) {
     openWindow("P");
-    openWindow("Untitle2.html", "abc", kUnsaved);
+    openWindow("Untitle2.html", "abc", SaveStatus::Unsaved);
     host.answerMessage(Answer::Cancel);
     EXPECT_FALSE(closeDocument(state, host));
     EXPECT_EQ(state.openCount(), 2);
     EXPECT_EQ(host.windows().count(), 2);
-    EXPECT_EQ(state.documents.slot(2).saveStatus, kUnsaved);
+    EXPECT_EQ(state.documents.slot(2).saveStatus, SaveStatus::Unsaved);
     EXPECT_FALSE(QFile::exists(path("Untitle2.html")));
 }
 
 TEST_F(CloseDocument, FailedWriteKeepsTheWindowOpenAndUnsaved) {
     writeBytes(path("old.html"), "old");
     const QString target = path("missing-folder/page.html");
-    openWindow(target, "new text", kUnsaved);
+    openWindow(target, "new text", SaveStatus::Unsaved);
     host.answerMessage(Answer::Yes);
     host.answerMessage(Answer::Ok);
     EXPECT_FALSE(closeDocument(state, host));
@@ -72,7 +72,7 @@ TEST_F(CloseDocument, FailedWriteKeepsTheWindowOpenAndUnsaved) {
     EXPECT_EQ(host.messages[1].style, MessageStyle::Stop);
     EXPECT_EQ(host.messages[1].title, "Save error");
     EXPECT_EQ(state.openCount(), 1);
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
     EXPECT_EQ(host.windows().active()->textArea().text(), "new text");
 }
 
@@ -85,7 +85,7 @@ TEST_F(CloseDocument, ClosingTheMiddleWindowKeepsTheOthersInOrder) {
     ASSERT_EQ(state.openCount(), 2);
     EXPECT_EQ(state.documents.slot(1).caption, "P");
     EXPECT_EQ(state.documents.slot(2).caption, "R");
-    EXPECT_EQ(state.activeMarker, kActive);
+    EXPECT_EQ(state.activeMarker, ActiveMarker::Active);
 }
 
 }  // namespace

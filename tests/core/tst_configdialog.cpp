@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/configdialog.h"
+#include "documents/configuration.h"
 #include "editorfixture.h"
 
 namespace pageloom {
@@ -19,7 +20,7 @@ protected:
 };
 
 TEST_F(Configuration, OpensWithTheSettings) {
-    ConfigDialog d(state, host);
+    ConfigDialog d(state.settings, host);
     EXPECT_EQ(d.name(), "Ann");
     EXPECT_EQ(d.company(), "Loom");
     EXPECT_EQ(d.email(), "ann@example.org");
@@ -33,7 +34,7 @@ TEST_F(Configuration, OkAndEnterTakeAllFourBoxesCancelTakesNone) {
         bool taken;
     } cases[] = {
         {"Ok", [](ConfigDialog& d) { d.ok(); }, true},
-        {"Enter", [](ConfigDialog& d) { d.keyPressed(13); }, true},
+        {"Enter", [](ConfigDialog& d) { d.enterPressed(); }, true},
         {"Cancel", [](ConfigDialog& d) { d.cancel(); }, false},
         {"CloseBox", [](ConfigDialog& d) { d.closeBox(); }, false},
     };
@@ -41,10 +42,9 @@ TEST_F(Configuration, OkAndEnterTakeAllFourBoxesCancelTakesNone) {
         SCOPED_TRACE(c.name);
         EditorState fresh;
         fresh.settings = state.settings;
-        ConfigDialog d(fresh, host);
+        ConfigDialog d(fresh.settings, host);
         type(d);
-        d.keyPressed('x');
-        EXPECT_FALSE(d.isDone()) << "only Enter ends it";
+        EXPECT_FALSE(d.isDone());
         EXPECT_EQ(fresh.settings.name, "Ann") << "nothing is taken before the end";
         c.end(d);
         EXPECT_TRUE(d.isDone());
@@ -64,7 +64,7 @@ TEST_F(Configuration, OkAndEnterTakeAllFourBoxesCancelTakesNone) {
 }
 
 TEST_F(Configuration, BrowseTakesTheProgramAtOnceAndCancelKeepsIt) {
-    ConfigDialog d(state, host);
+    ConfigDialog d(state.settings, host);
     host.chooseOpenFile(std::nullopt);
     d.browse();
     EXPECT_EQ(state.settings.browserPath, "/usr/bin/web");
@@ -90,16 +90,16 @@ TEST_F(Configuration, BrowseTakesTheProgramAtOnceAndCancelKeepsIt) {
 TEST_F(Configuration, ChosenAgainWhileShownItComesToTheFront) {
     showConfiguration(state, host);
     ASSERT_EQ(host.modelessShown.size(), 1);
-    Dialog* first = state.keptDialogs.value("frmConfig").get();
+    ConfigDialog* first = state.configDialog.get();
     showConfiguration(state, host);
-    EXPECT_EQ(state.keptDialogs.value("frmConfig").get(), first);
+    EXPECT_EQ(state.configDialog.get(), first);
     EXPECT_EQ(host.modelessShown.size(), 1);
 
     // Once closed, the next showing starts from the settings as they are then.
-    static_cast<ConfigDialog*>(first)->cancel();
+    first->cancel();
     state.settings.name = "Cy";
     showConfiguration(state, host);
-    auto* second = dynamic_cast<ConfigDialog*>(state.keptDialogs.value("frmConfig").get());
+    ConfigDialog* second = state.configDialog.get();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->name(), "Cy");
     EXPECT_TRUE(host.isShown(*second));

@@ -1,6 +1,7 @@
 // The table of open documents and the operations around it.
 #include <gtest/gtest.h>
 
+#include "app/commandregistry.h"
 #include "editorfixture.h"
 #include "memorytextarea.h"
 #include "textareacontract.h"
@@ -10,23 +11,23 @@ namespace {
 
 TEST(DocumentTable, CloseInTheMiddleMovesLaterSlotsDown) {
     DocumentTable table;
-    table.addSlot("P", kSaved);
-    table.addSlot("Q", kUnsaved);
-    table.addSlot("R", kSaved);
+    table.addSlot("P", SaveStatus::Saved);
+    table.addSlot("Q", SaveStatus::Unsaved);
+    table.addSlot("R", SaveStatus::Saved);
     EXPECT_TRUE(table.removeSlot("Q"));
     ASSERT_EQ(table.openCount(), 2);
     EXPECT_EQ(table.slot(1).caption, "P");
     EXPECT_EQ(table.slot(2).caption, "R");
-    EXPECT_EQ(table.slot(2).saveStatus, kSaved);
+    EXPECT_EQ(table.slot(2).saveStatus, SaveStatus::Saved);
     EXPECT_FALSE(table.removeSlot("Q"));
     EXPECT_EQ(table.openCount(), 2);
 }
 
 TEST(DocumentTable, LookupsTakeTheFirstExactCaption) {
     DocumentTable table;
-    table.addSlot("a.html", kSaved);
-    table.addSlot("A.html", kSaved);
-    table.addSlot("a.html", kSaved);
+    table.addSlot("a.html", SaveStatus::Saved);
+    table.addSlot("A.html", SaveStatus::Saved);
+    table.addSlot("a.html", SaveStatus::Saved);
     EXPECT_EQ(table.findSlot("a.html"), 1);
     EXPECT_EQ(table.findSlot("A.html"), 2);
     EXPECT_EQ(table.findSlot("a.htm"), std::nullopt);
@@ -37,9 +38,9 @@ TEST(DocumentTable, LookupsTakeTheFirstExactCaption) {
 
 TEST(DocumentTable, FullAtFifteen) {
     DocumentTable table;
-    for (int i = 0; i < 14; ++i) table.addSlot(QString::number(i), kSaved);
+    for (int i = 0; i < 14; ++i) table.addSlot(QString::number(i), SaveStatus::Saved);
     EXPECT_FALSE(table.isFull());
-    table.addSlot("last", kSaved);
+    table.addSlot("last", SaveStatus::Saved);
     EXPECT_TRUE(table.isFull());
 }
 
@@ -55,35 +56,56 @@ TEST_F(CommonOperations, MarkActiveUnsavedMarksTheActiveWindowsSlot) {
     host.windows().activate(&r);
     markActiveUnsaved(state, host);
     EXPECT_EQ(state.documents.slot(2).caption, "R");
-    EXPECT_EQ(state.documents.slot(2).saveStatus, kUnsaved);
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kSaved);
-    EXPECT_EQ(state.view.saveStatus, kUnsaved);
+    EXPECT_EQ(state.documents.slot(2).saveStatus, SaveStatus::Unsaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
+    EXPECT_EQ(state.view.saveStatus, SaveStatus::Unsaved);
     // Again on an unsaved document: the label is set again, nothing toggles.
-    state.view.saveStatus.clear();
+    state.view.saveStatus.reset();
     markActiveUnsaved(state, host);
-    EXPECT_EQ(state.view.saveStatus, kUnsaved);
-    EXPECT_EQ(state.documents.slot(2).saveStatus, kUnsaved);
+    EXPECT_EQ(state.view.saveStatus, SaveStatus::Unsaved);
+    EXPECT_EQ(state.documents.slot(2).saveStatus, SaveStatus::Unsaved);
 }
 
 TEST_F(CommonOperations, SameFileTwiceMarksTheFirstSlot) {
     openWindow("same");
     openWindow("same");
     markActiveUnsaved(state, host);
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
-    EXPECT_EQ(state.documents.slot(2).saveStatus, kSaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
+    EXPECT_EQ(state.documents.slot(2).saveStatus, SaveStatus::Saved);
 }
 
-TEST_F(CommonOperations, FirstWindowEnablesAndLastClosedDisablesTheThirtyCommands) {
-    ASSERT_EQ(documentCommands().size(), 30);
-    for (const QString& name : documentCommands()) EXPECT_FALSE(state.view.isEnabled(name)) << name.toStdString();
-    EXPECT_TRUE(state.view.isEnabled("mnuNew"));
-    EXPECT_TRUE(state.view.isEnabled("mnuExit"));
+// Written out on its own, in the order the group is set, so a slip in the command table shows.
+TEST(DocumentCommands, AreTheThirtyMenuEntriesThatNeedADocument) {
+    const QStringList expected = {
+        "mnuClose",     "mnuSave",       "mnuSaveAs",      "mnuPageSetup", "mnuPrint",
+        "mnuUndo",      "mnuCopy",       "mnuCut",         "mnuPaste",     "mnuDelete",
+        "mnuBodyColor", "mnuComments",   "mnuTitle",       "mnuHeader",    "mnuList",
+        "mnuForms",     "mnuTable",      "mnuLink",        "mnuImage",     "mnuCharEntities",
+        "mnuRuleLine",  "mnuUnderLine",  "mnuLineBreak",   "mnuCenter",    "mnuFontSize",
+        "mnuCharFormat", "mnuOtherElement", "mnuAllTags",  "mnuPublish",   "mnuBrowse",
+    };
+    QStringList actual = commandRegistry().documentCommands();
+    QStringList sortedExpected = expected;
+    actual.sort();
+    sortedExpected.sort();
+    EXPECT_EQ(actual, sortedExpected);
+    EXPECT_TRUE(commandRegistry().errors().isEmpty()) << qPrintable(commandRegistry().errors().join("; "));
+}
+
+TEST_F(CommonOperations, FirstWindowEnablesAndLastClosedDisablesTheDocumentCommands) {
+    EXPECT_FALSE(state.view.documentCommandsEnabled);
     openWindow("one");
-    EXPECT_EQ(state.activeMarker, kActive);
-    for (const QString& name : documentCommands()) EXPECT_TRUE(state.view.isEnabled(name)) << name.toStdString();
+    EXPECT_EQ(state.activeMarker, ActiveMarker::Active);
+    EXPECT_TRUE(state.view.documentCommandsEnabled);
+    state.view.enabled["mnuCut"] = false;  // as after a Copy
+    openWindow("two");
+    EXPECT_FALSE(state.view.isEnabled("mnuCut"));  // only the first window enables
+    unregisterWindow(state, "two");
     unregisterWindow(state, "one");
-    EXPECT_TRUE(state.activeMarker.isEmpty());
-    for (const QString& name : documentCommands()) EXPECT_FALSE(state.view.isEnabled(name)) << name.toStdString();
+    EXPECT_EQ(state.activeMarker, ActiveMarker::None);
+    EXPECT_FALSE(state.view.documentCommandsEnabled);
+    openWindow("three");
+    EXPECT_TRUE(state.view.isEnabled("mnuCut"));  // the group's state again
 }
 
 TEST_F(CommonOperations, InternalErrorMessage) {

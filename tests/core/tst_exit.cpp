@@ -16,7 +16,7 @@ using Exit = EditorFixture;
 const QString kExitQuestion = "Are you sure you want to Exit ?";
 
 TEST_F(Exit, NoKeepsEverything) {
-    openWindow("Untitle1.html", "text", kUnsaved);
+    openWindow("Untitle1.html", "text", SaveStatus::Unsaved);
     host.answerMessage(Answer::No);
     EXPECT_FALSE(exitEditor(state, host));
     ASSERT_EQ(host.messages.size(), 1);
@@ -29,8 +29,8 @@ TEST_F(Exit, NoKeepsEverything) {
 }
 
 TEST_F(Exit, CancelOnTheSecondSaveQuestionStopsTheExit) {
-    openWindow(path("first.html"), "one", kUnsaved);
-    openWindow(path("second.html"), "two", kUnsaved);
+    openWindow(path("first.html"), "one", SaveStatus::Unsaved);
+    openWindow(path("second.html"), "two", SaveStatus::Unsaved);
     host.answerMessage(Answer::Yes);  // exit
     host.answerMessage(Answer::Yes);  // save the active one, second.html
     host.answerMessage(Answer::Cancel);

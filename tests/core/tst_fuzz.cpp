@@ -83,8 +83,11 @@ TEST(Fuzz, CodecGivesEveryByteSequenceBackExactly) {
         ASSERT_TRUE(again.has_value()) << "input " << i << ": " << bytes.toHex().toStdString();
         ASSERT_EQ(*again, bytes) << "input " << i << ": " << bytes.toHex().toStdString();
         // UTF-16 is only taken with its mark, and written with it.
-        if (decoded.encoding == TextEncoding::Utf16LE) ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
-        if (decoded.encoding == TextEncoding::Utf16BE) ASSERT_TRUE(bytes.startsWith("\xFE\xFF"));
+        if (decoded.encoding == TextEncoding::Utf16LE) {
+            ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
+        } else if (decoded.encoding == TextEncoding::Utf16BE) {
+            ASSERT_TRUE(bytes.startsWith("\xFE\xFF"));
+        }
     }
 }
 
@@ -101,7 +104,9 @@ TEST(Fuzz, SettingsReaderSettlesOnWhatItWrites) {
         EditorState second;
         readSettingsText(second, written);
         ASSERT_EQ(settingsFileText(second), written) << "input " << i << ": " << text.toStdString();
-        if (!first.settings.name.isEmpty()) ASSERT_EQ(second.settings.name, first.settings.name);
+        if (!first.settings.name.isEmpty()) {
+            ASSERT_EQ(second.settings.name, first.settings.name);
+        }
         ASSERT_EQ(second.settings.browserPath, first.settings.browserPath);
     }
 }

@@ -1,6 +1,7 @@
 // New: the dialog, the page template, the window limit and untitled names.
 #include <gtest/gtest.h>
 
+#include "dialogs/bodydialog.h"
 #include "dialogs/newformdialog.h"
 #include "documents/newdocument.h"
 #include "editorfixture.h"
@@ -49,9 +50,14 @@ TEST_F(NewDocument, TemplateTable) {
         host.runDialog<NewFormDialog>([&](NewFormDialog& d) {
             d.commentChanged(c.comment);
             d.titleChanged(c.title);
-            fresh.bodyAttributes = c.body;  // as the Body dialog leaves it
+            if (!c.body.isEmpty()) d.body();
             d.ok();
         });
+        if (!c.body.isEmpty())
+            host.runDialog<BodyDialog>([](BodyDialog& d) {
+                d.colourChanged(BodyDialog::Background, "FFFFFF");
+                d.ok();
+            });
         newDocument(fresh, host);
         FakeWindow* w = host.windows().active();
         ASSERT_NE(w, nullptr);
@@ -59,22 +65,21 @@ TEST_F(NewDocument, TemplateTable) {
         // The caret stands at the start of the first empty line after the BODY line.
         const qsizetype body = c.expected.indexOf("<BODY");
         EXPECT_EQ(w->textArea().selStart(), c.expected.indexOf("\r\n", body) + 2);
-        EXPECT_TRUE(fresh.bodyAttributes.isEmpty());  // a new window empties it
         host.windows().destroy(w);
     }
 }
 
 TEST_F(NewDocument, FirstNewOpensUntitle1AndEnablesCommands) {
-    state.view.saveStatus = kUnsaved;
+    state.view.saveStatus = SaveStatus::Unsaved;
     answerNew("", "");
     newDocument(state, host);
     ASSERT_EQ(state.openCount(), 1);
     EXPECT_EQ(host.windows().active()->caption(), "Untitle1.html");
     EXPECT_EQ(state.documents.slot(1).caption, "Untitle1.html");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kSaved);
-    EXPECT_EQ(state.activeMarker, kActive);
-    EXPECT_TRUE(state.view.isEnabled("mnuSave"));
-    EXPECT_TRUE(state.view.saveStatus.isEmpty());
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
+    EXPECT_EQ(state.activeMarker, ActiveMarker::Active);
+    EXPECT_TRUE(state.view.documentCommandsEnabled);
+    EXPECT_TRUE(!state.view.saveStatus.has_value());
     EXPECT_EQ(QDir::currentPath(), QDir(host.programDirectory()).absolutePath());
 }
 
@@ -82,9 +87,8 @@ TEST_F(NewDocument, EnterInTheCommentBoxActsAsOk) {
     host.runDialog<NewFormDialog>([](NewFormDialog& d) {
         d.titleChanged("T");
         d.commentChanged("C");
-        d.keyPressed('x');
         EXPECT_FALSE(d.isDone());
-        d.keyPressed(13);
+        d.enterPressed();
         EXPECT_TRUE(d.accepted());
     });
     newDocument(state, host);
@@ -95,13 +99,13 @@ TEST_F(NewDocument, EnterInTheCommentBoxActsAsOk) {
 TEST_F(NewDocument, CancelAndCloseBoxCreateNothingAndEmptyTheLabel) {
     for (auto end : {std::function<void(NewFormDialog&)>([](NewFormDialog& d) { d.cancel(); }),
                      std::function<void(NewFormDialog&)>([](NewFormDialog& d) { d.closeBox(); })}) {
-        state.view.saveStatus = kSaved;
+        state.view.saveStatus = SaveStatus::Saved;
         answerNew("c", "t", end);
         newDocument(state, host);
         EXPECT_EQ(state.openCount(), 0);
         EXPECT_EQ(host.windows().count(), 0);
-        EXPECT_TRUE(state.view.saveStatus.isEmpty());
-        EXPECT_TRUE(state.activeMarker.isEmpty());
+        EXPECT_TRUE(!state.view.saveStatus.has_value());
+        EXPECT_TRUE(state.activeMarker == ActiveMarker::None);
     }
 }
 
@@ -112,7 +116,7 @@ TEST_F(NewDocument, FifteenWindowLimit) {
     EXPECT_EQ(state.openCount(), 15);
     EXPECT_EQ(host.windows().active()->caption(), "Untitle15.html");
 
-    state.view.saveStatus = kUnsaved;
+    state.view.saveStatus = SaveStatus::Unsaved;
     host.answerMessage(Answer::Ok);  // no dialog is expected
     newDocument(state, host);
     ASSERT_EQ(host.messages.size(), 1);
@@ -122,7 +126,7 @@ TEST_F(NewDocument, FifteenWindowLimit) {
     EXPECT_EQ(host.messages[0].style, MessageStyle::Warning);
     EXPECT_EQ(host.messages[0].title, "Maixmum open file");
     EXPECT_EQ(state.openCount(), 15);
-    EXPECT_EQ(state.view.saveStatus, kUnsaved);
+    EXPECT_EQ(state.view.saveStatus, SaveStatus::Unsaved);
 }
 
 TEST_F(NewDocument, UntitledNamesSkipOpenCaptionsAndExistingFiles) {
@@ -141,14 +145,22 @@ TEST_F(NewDocument, UntitledNamesSkipOpenCaptionsAndExistingFiles) {
     EXPECT_EQ(readBytes(path("Untitle3.html")), "left from an earlier run");
 }
 
-TEST_F(NewDocument, DialogOpeningEmptiesBodyAttributesAndBodySetsNewPageMode) {
-    state.bodyAttributes = " TEXT=#000000";
-    host.runDialog<NewFormDialog>([this](NewFormDialog& d) {
-        EXPECT_TRUE(state.bodyAttributes.isEmpty());
-        EXPECT_TRUE(d.pageHeader().isEmpty());
-        d.cancel();
+TEST_F(NewDocument, ACancelledBodyDialogLeavesThePageWithoutAttributes) {
+    host.runDialog<NewFormDialog>([](NewFormDialog& d) {
+        EXPECT_TRUE(d.bodyAttributes().isEmpty());
+        d.body();
+        EXPECT_EQ(d.bodyAttributes(), " TEXT=#000000");
+        d.body();
+        EXPECT_TRUE(d.bodyAttributes().isEmpty());
+        d.ok();
     });
+    host.runDialog<BodyDialog>([](BodyDialog& d) {
+        d.colourChanged(BodyDialog::Text, "000000");
+        d.ok();
+    });
+    host.runDialog<BodyDialog>([](BodyDialog& d) { d.cancel(); });
     newDocument(state, host);
+    EXPECT_TRUE(host.windows().active()->textArea().text().contains("\r\n<BODY>\r\n"));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ protected:
     }
     QStringList recentPaths() const {
         QStringList paths;
-        for (const RecentEntry& e : state.view.recentEntries) paths << e.caption;
+        for (int n = 1; n <= state.recentCount(); ++n)
+            paths << recentCaption(n, state.view.recentEntries[n - 1]);
         return paths;
     }
 };
@@ -34,17 +35,17 @@ const QString kOpenLimit = "Maximum multi open files for this program is 15.\r\n
 
 TEST_F(OpenSave, OpenShowsTheFileInANewSavedWindow) {
     writeBytes(path("page.html"), "<P>one</P>\r\n");
-    state.view.saveStatus = kUnsaved;
+    state.view.saveStatus = SaveStatus::Unsaved;
     FakeWindow* w = open(path("page.html"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->caption(), path("page.html"));
     EXPECT_EQ(w->textArea().text(), "<P>one</P>\r\n");
     EXPECT_EQ(w->textArea().selStart(), 0);
     ASSERT_EQ(state.openCount(), 1);
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kSaved);
-    EXPECT_EQ(state.activeMarker, kActive);
-    EXPECT_TRUE(state.view.isEnabled("mnuSave"));
-    EXPECT_TRUE(state.view.saveStatus.isEmpty());
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
+    EXPECT_EQ(state.activeMarker, ActiveMarker::Active);
+    EXPECT_TRUE(state.view.documentCommandsEnabled);
+    EXPECT_TRUE(!state.view.saveStatus.has_value());
     EXPECT_EQ(recentPaths(), QStringList{"&1 " + path("page.html")});
     EXPECT_TRUE(state.view.recentSeparatorVisible);
 
@@ -87,7 +88,7 @@ TEST_F(OpenSave, OpenTakesAtMost63999Bytes) {
             EXPECT_EQ(host.messages[0].text, kTooBig);
             EXPECT_EQ(host.messages[0].style, MessageStyle::Warning);
             EXPECT_EQ(host.messages[0].title, "Pageloom");
-            EXPECT_TRUE(fresh.activeMarker.isEmpty());
+            EXPECT_TRUE(fresh.activeMarker == ActiveMarker::None);
             EXPECT_TRUE(fresh.view.recentEntries.isEmpty());
         }
     }
@@ -139,7 +140,7 @@ TEST_F(OpenSave, UnreadableFileShowsOpenError) {
             r.check(host.messages[0].style == MessageStyle::Stop, "style 16");
             r.equal(host.messages[0].title, "Open Error", "title");
             r.check(state.openCount() == 0 && host.windows().count() == 0, "no window");
-            r.check(state.activeMarker.isEmpty(), "activeMarker stays empty");
+            r.check(state.activeMarker == ActiveMarker::None, "activeMarker stays empty");
             r.check(state.view.recentEntries.isEmpty(), "no recent entry");
         });
         EXPECT_EQ(report.toStdString(), "");
@@ -183,8 +184,8 @@ TEST_F(OpenSave, SaveAndSaveAsWriteTheDocumentsOwnBytes) {
         EXPECT_EQ(readBytes(file), c.saved);
         saveDocument(fresh, host);
         EXPECT_EQ(readBytes(file), c.saved) << "a second save changed the file";
-        EXPECT_EQ(fresh.documents.slot(1).saveStatus, kSaved);
-        EXPECT_EQ(fresh.view.saveStatus, kSaved);
+        EXPECT_EQ(fresh.documents.slot(1).saveStatus, SaveStatus::Saved);
+        EXPECT_EQ(fresh.view.saveStatus, SaveStatus::Saved);
 
         host.chooseSaveFile(copy);
         saveDocumentAs(fresh, host);
@@ -199,18 +200,18 @@ TEST_F(OpenSave, SaveAndSaveAsWriteTheDocumentsOwnBytes) {
 }
 
 TEST_F(OpenSave, SaveOfAnUntitledDocumentWritesIntoTheCurrentFolder) {
-    openWindow("Untitle1.html", "<P>new</P>", kUnsaved);
+    openWindow("Untitle1.html", "<P>new</P>", SaveStatus::Unsaved);
     saveDocument(state, host);
     EXPECT_EQ(readBytes(path("Untitle1.html")), "<P>new</P>\r\n");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kSaved);
-    EXPECT_EQ(state.view.saveStatus, kSaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
+    EXPECT_EQ(state.view.saveStatus, SaveStatus::Saved);
     EXPECT_EQ(recentPaths(), QStringList{"&1 Untitle1.html"});
     EXPECT_TRUE(host.fileDialogs.isEmpty());
 }
 
 TEST_F(OpenSave, SaveAsRenamesTheWindowAndItsSlot) {
     openWindow("P");
-    openWindow("Untitle2.html", "text", kUnsaved);
+    openWindow("Untitle2.html", "text", SaveStatus::Unsaved);
     host.chooseSaveFile(path("named.html"));
     saveDocumentAs(state, host);
     ASSERT_EQ(host.fileDialogs.size(), 1);
@@ -230,26 +231,26 @@ TEST_F(OpenSave, SaveAsRenamesTheWindowAndItsSlot) {
     EXPECT_EQ(host.windows().active()->caption(), path("named.html"));
     EXPECT_EQ(state.documents.slot(1).caption, "P");
     EXPECT_EQ(state.documents.slot(2).caption, path("named.html"));
-    EXPECT_EQ(state.documents.slot(2).saveStatus, kSaved);
-    EXPECT_EQ(state.view.saveStatus, kSaved);
+    EXPECT_EQ(state.documents.slot(2).saveStatus, SaveStatus::Saved);
+    EXPECT_EQ(state.view.saveStatus, SaveStatus::Saved);
     EXPECT_EQ(readBytes(path("named.html")), "text\r\n");
     EXPECT_EQ(recentPaths(), QStringList{"&1 " + path("named.html")});
     EXPECT_FALSE(QFile::exists(path("Untitle2.html")));
 }
 
 TEST_F(OpenSave, SaveAsCancelledChangesNothing) {
-    openWindow("Untitle1.html", "text", kUnsaved);
+    openWindow("Untitle1.html", "text", SaveStatus::Unsaved);
     host.chooseSaveFile(std::nullopt);
     saveDocumentAs(state, host);
     EXPECT_EQ(host.windows().active()->caption(), "Untitle1.html");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
     EXPECT_TRUE(host.messages.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
 }
 
 TEST_F(OpenSave, ReplaceQuestionNoLeavesEverythingAsItWas) {
     writeBytes(path("other.html"), "old other");
-    openWindow("Untitle1.html", "mine", kUnsaved);
+    openWindow("Untitle1.html", "mine", SaveStatus::Unsaved);
     host.chooseSaveFile(path("other.html"));
     host.answerMessage(Answer::No);
     saveDocumentAs(state, host);
@@ -260,7 +261,7 @@ TEST_F(OpenSave, ReplaceQuestionNoLeavesEverythingAsItWas) {
     EXPECT_EQ(host.messages[0].title, "Pageloom");
     EXPECT_EQ(host.windows().active()->caption(), "Untitle1.html");
     EXPECT_EQ(state.documents.slot(1).caption, "Untitle1.html");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
     EXPECT_EQ(readBytes(path("other.html")), "old other");
     EXPECT_TRUE(state.view.recentEntries.isEmpty());
 }
@@ -318,8 +319,8 @@ TEST_F(OpenSave, FailedSaveReportsAndStaysUnsaved) {
             FakeWindow* w = host.windows().create();
             w->setCaption(c.command == Command::Save ? file : "Untitle1.html");
             w->textArea().setText(newText);
-            registerWindow(fresh, w->caption(), kSaved);
-            fresh.view.saveStatus = kSaved;
+            registerWindow(fresh, w->caption(), SaveStatus::Saved);
+            fresh.view.saveStatus = SaveStatus::Saved;
             QString expected = "Save Error for this program!!";
             QString title = "Save error";
             if (c.command == Command::Save) {
@@ -341,8 +342,8 @@ TEST_F(OpenSave, FailedSaveReportsAndStaysUnsaved) {
             r.equal(host.messages.last().text, expected, "text");
             r.check(host.messages.last().style == MessageStyle::Stop, "style 16");
             r.equal(host.messages.last().title, title, "title");
-            r.equal(fresh.documents.slot(1).saveStatus, kUnsaved, "slot");
-            r.equal(fresh.view.saveStatus, kUnsaved, "label");
+            r.check(fresh.documents.slot(1).saveStatus == SaveStatus::Unsaved, "slot");
+            r.check(fresh.view.saveStatus == SaveStatus::Unsaved, "label");
             r.check(fresh.view.recentEntries.isEmpty(), "no recent entry");
             r.equal(w->textArea().text(), newText, "the text stays in its window");
         });

@@ -17,7 +17,8 @@ protected:
     }
     QStringList captions() const {
         QStringList list;
-        for (const RecentEntry& e : state.view.recentEntries) list << e.caption;
+        for (int n = 1; n <= state.recentCount(); ++n)
+            list << recentCaption(n, state.view.recentEntries[n - 1]);
         return list;
     }
 };
@@ -64,7 +65,7 @@ TEST_F(RecentFiles, OpeningAnEntryChecksItAndOpensAnUnsavedDocument) {
     writeBytes(path("page.html"), "<P>x</P>\n");
     addRecentEntry(state, path("page.html") + "  ");
     addRecentEntry(state, "other.html");
-    state.view.saveStatus = kSaved;
+    state.view.saveStatus = SaveStatus::Saved;
     for (int time = 1; time <= 2; ++time) {
         SCOPED_TRACE(time);
         openRecentFile(state, host, 1);
@@ -75,10 +76,10 @@ TEST_F(RecentFiles, OpeningAnEntryChecksItAndOpensAnUnsavedDocument) {
         EXPECT_EQ(w->textArea().selStart(), 0);
         ASSERT_EQ(state.openCount(), time);
         EXPECT_EQ(state.documents.slot(time).caption, path("page.html"));
-        EXPECT_EQ(state.documents.slot(time).saveStatus, kUnsaved);
-        EXPECT_EQ(state.activeMarker, kActive);
-        EXPECT_TRUE(state.view.isEnabled("mnuClose"));
-        EXPECT_EQ(state.view.saveStatus, kSaved) << "the label is left as it was";
+        EXPECT_EQ(state.documents.slot(time).saveStatus, SaveStatus::Unsaved);
+        EXPECT_EQ(state.activeMarker, ActiveMarker::Active);
+        EXPECT_TRUE(state.view.documentCommandsEnabled);
+        EXPECT_EQ(state.view.saveStatus, SaveStatus::Saved) << "the label is left as it was";
         EXPECT_TRUE(state.view.recentEntries[0].checked);
         EXPECT_FALSE(state.view.recentEntries[1].checked);
         EXPECT_EQ(captions(), (QStringList{"&1 " + path("page.html") + "  ", "&2 other.html"}));
@@ -110,7 +111,7 @@ TEST_F(RecentFiles, AMissingFileIsReportedAndNothingOpens) {
     EXPECT_EQ(host.messages[0].title, "Open Error");
     EXPECT_EQ(state.openCount(), 0);
     EXPECT_EQ(host.windows().count(), 0);
-    EXPECT_TRUE(state.activeMarker.isEmpty());
+    EXPECT_TRUE(state.activeMarker == ActiveMarker::None);
     EXPECT_EQ(captions(), QStringList{"&1 " + path("gone.html")});
     EXPECT_TRUE(state.view.recentEntries[0].checked);
 }

@@ -15,7 +15,7 @@ using SettingsFile = EditorFixture;
 
 QStringList recentPaths(const EditorState& state) {
     QStringList paths;
-    for (const RecentEntry& e : state.view.recentEntries) paths << recentPath(e);
+    for (const RecentEntry& e : state.view.recentEntries) paths << e.path;
     return paths;
 }
 
@@ -98,8 +98,6 @@ TEST_F(SettingsFile, ReaderTable) {
         EXPECT_EQ(fresh.settings.browserPath, c.settings.browserPath);
         EXPECT_EQ(recentPaths(fresh), c.recent);
         EXPECT_EQ(fresh.view.recentSeparatorVisible, c.separator);
-        for (int n = 1; n <= fresh.recentCount(); ++n)
-            EXPECT_TRUE(fresh.view.recentEntries[n - 1].caption.startsWith(QString("&%1 ").arg(n)));
     }
 }
 

@@ -4,7 +4,7 @@
 #include <QSet>
 
 #include "dialogs/specialchardialog.h"
-#include "editing/editingcommands.h"
+#include "app/commandregistry.h"
 #include "editorfixture.h"
 
 namespace pageloom {
@@ -80,8 +80,7 @@ TEST(SpecialCharPlaces, MatchTheTwoGrids) {
 
 class Palette : public EditorFixture {
 protected:
-    Palette() { registerEditingCommands(commands); }
-    void run(const char* name) { commands[name](state, host, {}); }
+    void run(const char* name) { commandRegistry().run(name, state, host, {}); }
     // The next opening of the palette: checks the caption, then clicks the place.
     void clickNext(const QString& place, const QString& caption = {}) {
         host.runDialog<SpecialCharDialog>([place, caption](SpecialCharDialog& d) {
@@ -89,7 +88,6 @@ protected:
             d.click(place);
         });
     }
-    CommandTable commands;
 };
 
 TEST_F(Palette, EveryPlaceInsertsItsReference) {
@@ -107,7 +105,7 @@ TEST_F(Palette, EveryPlaceInsertsItsReference) {
         const QString reference = p.name == "Command9" ? "&#137" : "&#" + QString::number(p.code);
         EXPECT_EQ(activeArea().text(), "a " + reference + " b");
         EXPECT_EQ(activeArea().selStart(), 2 + reference.size());
-        EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+        EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
     }
 }
 
@@ -115,7 +113,7 @@ TEST_F(Palette, ClickHidesItAndKeepsItLoaded) {
     openWindow("doc", "");
     clickNext("Command1", QString::fromUtf8("©"));
     run("mnuCharEntities");
-    const std::shared_ptr<Dialog> first = state.keptDialogs.value("frmSpecialChar");
+    const SpecialCharDialog* first = state.specialCharDialog.get();
     ASSERT_TRUE(first);
     // A kept palette is not loaded again: the record's inserted text stays.
     state.undo.insertedText = "earlier";
@@ -123,7 +121,7 @@ TEST_F(Palette, ClickHidesItAndKeepsItLoaded) {
     clickNext("Command30", "|");
     run("imgCharacter");
     EXPECT_EQ(activeArea().text(), "&#169&#124");
-    EXPECT_EQ(state.keptDialogs.value("frmSpecialChar"), first);
+    EXPECT_EQ(state.specialCharDialog.get(), first);
     EXPECT_EQ(state.undo.insertedText, "earlier");
 }
 
@@ -132,7 +130,7 @@ TEST_F(Palette, CloseBoxUnloadsItAndInsertsNothing) {
     host.runDialog([](Dialog& d) { d.closeBox(); });
     run("imgCharacter");
     EXPECT_EQ(activeArea().text(), "text");
-    EXPECT_FALSE(state.keptDialogs.contains("frmSpecialChar"));
+    EXPECT_FALSE(state.specialCharDialog);
     state.undo.insertedText = "earlier";
     clickNext("Image1");
     run("imgCharacter");  // loaded afresh
@@ -156,7 +154,7 @@ TEST_F(Palette, UndoAfterTheFirstClickPutsTheSelectionBackInFront) {
 TEST_F(Palette, OpenersNeedADocument) {
     run("imgCharacter");
     run("mnuCharEntities");  // a scripted step would be needed if either opened it
-    EXPECT_TRUE(state.keptDialogs.isEmpty());
+    EXPECT_FALSE(state.specialCharDialog);
 }
 
 }  // namespace

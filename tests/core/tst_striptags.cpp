@@ -1,7 +1,7 @@
 // stripTags and the untag command.
 #include <gtest/gtest.h>
 
-#include "editing/editingcommands.h"
+#include "app/commandregistry.h"
 #include "editing/striptags.h"
 #include "editorfixture.h"
 
@@ -48,9 +48,7 @@ TEST(StripTags, HasNoLengthLimit) {
 
 class Untag : public EditorFixture {
 protected:
-    Untag() { registerEditingCommands(commands); }
-    void untag() { commands["imgUnTags"](state, host, {}); }
-    CommandTable commands;
+    void untag() { commandRegistry().run("imgUnTags", state, host, {}); }
 };
 
 TEST_F(Untag, StripsTheSelectionAndUndoPutsTheTagsBack) {
@@ -61,8 +59,8 @@ TEST_F(Untag, StripsTheSelectionAndUndoPutsTheTagsBack) {
     EXPECT_EQ(activeArea().text(), "keep bold and it keep");
     EXPECT_EQ(activeArea().selStart(), 16);
     EXPECT_EQ(state.undo.insertedText, "bold and it");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
-    commands["mnuUndo"](state, host, {});
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
+    commandRegistry().run("mnuUndo", state, host, {});
     EXPECT_EQ(activeArea().text(), "keep <B>bold</B> and <I>it</I> keep");
 }
 
@@ -72,14 +70,14 @@ TEST_F(Untag, EmptySelectionOrNoDocumentDoesNothing) {
     activeArea().setSelStart(2);
     untag();
     EXPECT_EQ(activeArea().text(), "<B>x</B>");
-    EXPECT_EQ(state.view.undoCaption, "&Undo");
+    EXPECT_EQ(undoCaption(state.undo.direction), "&Undo");
 }
 
 TEST_F(Untag, UnclosedTagKeepsTextAndRecordAndSaysSo) {
     openWindow("doc", "say word <B now");
     activeArea().setSelStart(4);
     activeArea().setSelLength(4);
-    commands["imgBold"](state, host, {});  // say <B>word</B> <B now
+    commandRegistry().run("imgBold", state, host, {});  // say <B>word</B> <B now
     activeArea().setSelStart(4);
     activeArea().setSelLength(14);
     host.answerMessage(Answer::Ok);
@@ -90,7 +88,7 @@ TEST_F(Untag, UnclosedTagKeepsTextAndRecordAndSaysSo) {
     EXPECT_EQ(host.messages[0].style, MessageStyle::Warning);
     EXPECT_EQ(host.messages[0].title, "Pageloom");
     // The Bold is still the change that Undo takes back.
-    commands["mnuUndo"](state, host, {});
+    commandRegistry().run("mnuUndo", state, host, {});
     EXPECT_EQ(activeArea().text(), "say word <B now");
 }
 

@@ -1,7 +1,7 @@
 // The tag commands: wraps, fixed inserts, Comments and the two toolbar format boxes.
 #include <gtest/gtest.h>
 
-#include "editing/editingcommands.h"
+#include "app/commandregistry.h"
 #include "editorfixture.h"
 
 namespace pageloom {
@@ -9,10 +9,8 @@ namespace {
 
 class TagCommands : public EditorFixture {
 protected:
-    TagCommands() { registerEditingCommands(commands); }
     void run(const QString& name, const ControlEvent& e = {}) {
-        ASSERT_TRUE(commands.contains(name)) << qPrintable(name);
-        commands[name](state, host, e);
+        ASSERT_TRUE(commandRegistry().run(name, state, host, e)) << qPrintable(name);
     }
     // A fresh state and one document holding before + selection + after.
     FakeWindow& document(const QString& selection) {
@@ -24,8 +22,6 @@ protected:
         w.textArea().setSelLength(selection.size());
         return w;
     }
-
-    CommandTable commands;
 };
 
 struct Expected {
@@ -103,8 +99,8 @@ TEST_F(TagCommands, EveryWrapAndFixedInsert) {
                 EXPECT_EQ(state.undo.replacedStart, 3);
                 EXPECT_EQ(state.undo.insertedText, snippet);
                 EXPECT_EQ(state.undo.insertedLength, snippet.size());
-                EXPECT_EQ(state.view.undoCaption, "Undo");
-                EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+                EXPECT_EQ(undoCaption(state.undo.direction), "Undo");
+                EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
                 run("mnuUndo");
                 EXPECT_EQ(w.textArea().text(), "ab " + selection + " cd");
             }
@@ -115,12 +111,15 @@ TEST_F(TagCommands, EveryWrapAndFixedInsert) {
 
 TEST_F(TagCommands, ToolbarCommandsDoNothingWithoutADocument) {
     // A dialog opener that ignored the guard would meet no scripted step and fail here.
-    for (auto it = commands.constBegin(); it != commands.constEnd(); ++it) {
-        if (!it.key().startsWith("img") && !it.key().startsWith("cbo")) continue;
-        SCOPED_TRACE(qPrintable(it.key()));
-        it.value()(state, host, {5, "6"});
+    for (const CommandRow& row : commandRegistry().rows()) {
+        if (row.needs != NeedsDocument::Yes) continue;
+        for (const QString& id : {row.id, row.twin}) {
+            if (!id.startsWith("img") && !id.startsWith("cbo")) continue;
+            SCOPED_TRACE(qPrintable(id));
+            commandRegistry().run(id, state, host, {5, "6"});
+        }
     }
-    EXPECT_EQ(state.view.undoCaption, "&Undo");
+    EXPECT_EQ(undoCaption(state.undo.direction), "&Undo");
     EXPECT_TRUE(state.pendingFontSize.isEmpty());
     EXPECT_TRUE(host.messages.isEmpty());
 }
@@ -145,8 +144,8 @@ TEST_F(TagCommands, CommentsWithAnEmptyAnswerChangeNothing) {
     host.answerInput("");
     run("mnuComments");
     EXPECT_EQ(w.textArea().text(), "ab  cd");
-    EXPECT_EQ(state.view.undoCaption, "&Undo");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kSaved);
+    EXPECT_EQ(undoCaption(state.undo.direction), "&Undo");
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
 }
 
 TEST_F(TagCommands, FontFormatListWrapsWithItsItem) {
@@ -173,7 +172,7 @@ TEST_F(TagCommands, FontFormatPlaceholderLeavesACaretAndUndoChangesNothing) {
     EXPECT_EQ(w.textArea().selStart(), 3);
     EXPECT_EQ(w.textArea().selLength(), 0);
     EXPECT_EQ(state.undo.replacedText, "sel");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kUnsaved);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
     run("mnuUndo");
     EXPECT_EQ(w.textArea().text(), "ab sel cd");
 }
@@ -182,7 +181,7 @@ TEST_F(TagCommands, FontSizePickWrapsUnlessPlaceholder) {
     FakeWindow& w = document("sel");
     run("cboFontSize", {0, "Size"});
     EXPECT_EQ(w.textArea().text(), "ab sel cd");
-    EXPECT_EQ(state.view.undoCaption, "&Undo");
+    EXPECT_EQ(undoCaption(state.undo.direction), "&Undo");
     run("cboFontSize", {9, "+2"});
     EXPECT_EQ(w.textArea().text(), "ab <FONT SIZE=+2>sel</FONT> cd");
     EXPECT_EQ(w.textArea().selStart(), 3 + 14 + 3);
@@ -195,9 +194,7 @@ TEST_F(TagCommands, FontSizeEnterInsertsWhatTheLastChangeKept) {
     EXPECT_EQ(state.pendingFontSize, "<FONT SIZE=6>sel");
     EXPECT_EQ(w.textArea().text(), "ab sel cd");
     EXPECT_EQ(state.undo.replacedText, "sel");
-    run("cboFontSize.KeyPress", {54, {}});  // only Enter counts
-    EXPECT_EQ(w.textArea().text(), "ab sel cd");
-    run("cboFontSize.KeyPress", {13, {}});
+    run("cboFontSize.Enter");
     EXPECT_EQ(w.textArea().text(), "ab <FONT SIZE=6>sel</FONT> cd");
     EXPECT_EQ(w.textArea().selStart(), 3 + 13 + 3);
     EXPECT_EQ(state.undo.insertedText, "<FONT SIZE=6>sel</FONT>");

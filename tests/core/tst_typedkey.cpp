@@ -44,7 +44,7 @@ TEST_F(TypedKeys, EachKeyRecordsTheChangeItMade) {
         EditorState fresh;
         FakeWindow* w = host.windows().create();
         w->setCaption(c.name);
-        registerWindow(fresh, c.name, kSaved);
+        registerWindow(fresh, c.name, SaveStatus::Saved);
         w->textArea().setText(c.text);
         w->textArea().setSelStart(c.start);
         w->textArea().setSelLength(c.length);
@@ -55,9 +55,9 @@ TEST_F(TypedKeys, EachKeyRecordsTheChangeItMade) {
         EXPECT_EQ(fresh.undo.insertedText, c.inserted);
         EXPECT_EQ(fresh.undo.insertedLength, c.inserted.size());
         EXPECT_EQ(fresh.undo.windowId, w->id());
-        EXPECT_EQ(fresh.view.undoCaption, "Undo");
-        EXPECT_EQ(fresh.documents.slot(1).saveStatus, kUnsaved);
-        EXPECT_EQ(fresh.view.saveStatus, kUnsaved);
+        EXPECT_EQ(undoCaption(fresh.undo.direction), "Undo");
+        EXPECT_EQ(fresh.documents.slot(1).saveStatus, SaveStatus::Unsaved);
+        EXPECT_EQ(fresh.view.saveStatus, SaveStatus::Unsaved);
         // The record gives back exactly the text before the key.
         TextArea& t = w->textArea();
         t.setSelStart(fresh.undo.replacedStart);
@@ -80,8 +80,8 @@ TEST_F(TypedKeys, KeysThatChangeNothingRecordNothing) {
         EXPECT_EQ(activeArea().selStart(), start);
     }
     EXPECT_EQ(state.undo.replacedText, "kept");
-    EXPECT_EQ(state.documents.slot(1).saveStatus, kSaved);
-    EXPECT_EQ(state.view.undoCaption, "&Undo");
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
+    EXPECT_EQ(undoCaption(state.undo.direction), "&Undo");
 }
 
 TEST_F(TypedKeys, CaretEndsAfterTheInsertedText) {

@@ -1,7 +1,7 @@
 // Undo and Redo of the one record, and the Edit menu's commands and enabling.
 #include <gtest/gtest.h>
 
-#include "editing/editingcommands.h"
+#include "app/commandregistry.h"
 #include "editing/typedkey.h"
 #include "editing/undo.h"
 #include "editorfixture.h"
@@ -11,18 +11,14 @@ namespace {
 
 class Undo : public EditorFixture {
 protected:
-    Undo() { registerEditingCommands(commands); }
     void run(const QString& name, const ControlEvent& e = {}) {
-        ASSERT_TRUE(commands.contains(name)) << qPrintable(name);
-        commands[name](state, host, e);
+        ASSERT_TRUE(commandRegistry().run(name, state, host, e)) << qPrintable(name);
     }
     void select(qsizetype start, qsizetype length) {
         activeArea().setSelStart(start);
         activeArea().setSelLength(length);
     }
-    QString status(int slot = 1) { return state.documents.slot(slot).saveStatus; }
-
-    CommandTable commands;
+    SaveStatus status(int slot = 1) { return state.documents.slot(slot).saveStatus; }
 };
 
 // Each change, then Undo, then Redo: text, caret and caption after every step.
@@ -52,19 +48,19 @@ TEST_F(Undo, UndoAndRedoOfEachKindOfChange) {
         c.change();
         EXPECT_EQ(w.textArea().text(), c.changed);
         EXPECT_EQ(w.textArea().selStart(), c.caretAfterChange);
-        EXPECT_EQ(state.view.undoCaption, "Undo");
+        EXPECT_EQ(undoCaption(state.undo.direction), "Undo");
         EXPECT_EQ(state.undo.replacedText, "word");
 
         run("mnuUndo");
         EXPECT_EQ(w.textArea().text(), "a word b");
         EXPECT_EQ(w.textArea().selStart(), 6);  // after the restored word
-        EXPECT_EQ(state.view.undoCaption, "Redo");
+        EXPECT_EQ(undoCaption(state.undo.direction), "Redo");
 
         run("mnuUndo");
         EXPECT_EQ(w.textArea().text(), c.changed);
         EXPECT_EQ(w.textArea().selStart(), c.caretAfterRedo);
-        EXPECT_EQ(state.view.undoCaption, "Undo");
-        EXPECT_EQ(status(), kUnsaved);
+        EXPECT_EQ(undoCaption(state.undo.direction), "Undo");
+        EXPECT_EQ(status(), SaveStatus::Unsaved);
         host.windows().destroy(&w);
     }
 }
@@ -84,15 +80,15 @@ TEST_F(Undo, CutPutsTheWordOnTheClipboardAndUndoBringsItBack) {
 TEST_F(Undo, StartUpRecordChangesNoText) {
     openWindow("doc", "hello");
     activeArea().setSelStart(3);
-    EXPECT_EQ(state.view.undoCaption, "&Undo");
+    EXPECT_EQ(undoCaption(state.undo.direction), "&Undo");
     run("mnuUndo");  // the designed caption counts as Redo
     EXPECT_EQ(activeArea().text(), "hello");
-    EXPECT_EQ(status(), kUnsaved);
-    EXPECT_EQ(state.view.undoCaption, "Undo");
+    EXPECT_EQ(status(), SaveStatus::Unsaved);
+    EXPECT_EQ(undoCaption(state.undo.direction), "Undo");
     run("mnuUndo");
     EXPECT_EQ(activeArea().text(), "hello");
     EXPECT_EQ(activeArea().selStart(), 0);
-    EXPECT_EQ(state.view.undoCaption, "Redo");
+    EXPECT_EQ(undoCaption(state.undo.direction), "Redo");
 }
 
 TEST_F(Undo, UndoAndRedoLeaveAnotherWindowAlone) {
@@ -101,19 +97,20 @@ TEST_F(Undo, UndoAndRedoLeaveAnotherWindowAlone) {
     run("mnuBold");
     // B holds just what the record would match, for Undo and for Redo.
     FakeWindow& b = openWindow("b.html");
-    const QList<std::tuple<const char*, QString, qsizetype>> cases = {
-        {"Undo", "<B>alpha</B> beta", 0}, {"Redo", "alpha beta", 5}};
-    for (const auto& [caption, text, caret] : cases) {
-        SCOPED_TRACE(caption);
+    const QList<std::tuple<UndoDirection, QString, qsizetype>> cases = {
+        {UndoDirection::Undo, "<B>alpha</B> beta", 0}, {UndoDirection::Redo, "alpha beta", 5}};
+    for (const auto& [direction, text, caret] : cases) {
+        const QString caption = undoCaption(direction);
+        SCOPED_TRACE(qPrintable(caption));
         b.textArea().setText(text);
         b.textArea().setSelStart(caret);
-        state.view.undoCaption = caption;
+        state.undo.direction = direction;
         run("mnuUndo");
         EXPECT_EQ(b.textArea().text(), text);
-        EXPECT_EQ(state.view.undoCaption, caption);
-        EXPECT_EQ(status(2), kSaved);
+        EXPECT_EQ(undoCaption(state.undo.direction), caption);
+        EXPECT_EQ(status(2), SaveStatus::Saved);
     }
-    state.view.undoCaption = "Undo";
+    state.undo.direction = UndoDirection::Undo;
     host.windows().activate(&a);
     run("mnuUndo");
     EXPECT_EQ(a.textArea().text(), "alpha beta");
@@ -129,7 +126,7 @@ TEST_F(Undo, UndoAndRedoRefuseTextChangedUnderThem) {
     const QString before = activeArea().text();
     run("mnuUndo");
     EXPECT_EQ(activeArea().text(), before);
-    EXPECT_EQ(state.view.undoCaption, "Undo");
+    EXPECT_EQ(undoCaption(state.undo.direction), "Undo");
 
     // Redo needs the restored text right before the caret.
     activeArea().setText("say <B>word</B> now");
@@ -138,7 +135,7 @@ TEST_F(Undo, UndoAndRedoRefuseTextChangedUnderThem) {
     activeArea().setSelStart(12);  // after "now", not after "word"
     run("mnuUndo");
     EXPECT_EQ(activeArea().text(), "say word now");
-    EXPECT_EQ(state.view.undoCaption, "Redo");
+    EXPECT_EQ(undoCaption(state.undo.direction), "Redo");
 }
 
 TEST_F(Undo, RedoNearTheStartClampsAtZero) {
@@ -164,7 +161,7 @@ TEST_F(Undo, UndoAfterCopyChangesNoText) {
         EXPECT_FALSE(state.view.isEnabled("mnuCut"));
         EXPECT_FALSE(state.view.isEnabled("mnuCopy"));
         // Only the toolbar Copy marks the document.
-        EXPECT_EQ(status(), QString(copy) == "imgCopy" ? kUnsaved : kSaved);
+        EXPECT_EQ(status(), QString(copy) == "imgCopy" ? SaveStatus::Unsaved : SaveStatus::Saved);
         run("mnuUndo");
         EXPECT_EQ(w.textArea().text(), "a word b");
         run("mnuUndo");
@@ -221,7 +218,7 @@ TEST_F(Undo, ToolbarEditButtonsNeedAnOpenDocument) {
     host.clipboardSetText("kept");
     for (const char* name : {"imgCut", "imgCopy", "imgPaste"}) run(name);
     EXPECT_EQ(host.clipboardText(), "kept");
-    EXPECT_EQ(state.view.undoCaption, "&Undo");
+    EXPECT_EQ(undoCaption(state.undo.direction), "&Undo");
 }
 
 TEST_F(Undo, PositionsBeyond16BitsUndo) {

@@ -36,7 +36,7 @@ protected:
                                     qsizetype length = 0) {
         MdiDocumentWindow* w = window.host().windows().create();
         w->setCaption("doc.html");
-        registerWindow(window.state(), "doc.html", kSaved);
+        registerWindow(window.state(), "doc.html", SaveStatus::Saved);
         window.render();
         ScintillaTextArea& area = w->textArea();
         area.setText(text);
@@ -107,7 +107,7 @@ TEST_F(EditingWidgets, WrapInTheScintillaAreaLeavesTextAndCaret) {
     undo->trigger();
     EXPECT_EQ(area.text(), QString::fromUtf8("é <H3>Intro</H3> x"));
     EXPECT_EQ(area.selStart(), 16);
-    EXPECT_EQ(window.findChild<QLabel*>("lblSaveStatus")->text(), kUnsaved);
+    EXPECT_EQ(window.findChild<QLabel*>("lblSaveStatus")->text(), "Unsaved");
 }
 
 TEST_F(EditingWidgets, EditItemsUseTheClipboard) {
@@ -191,7 +191,7 @@ TEST_F(EditingWidgets, PaletteInsertsHidesAndIsKept) {
     });
     click("imgCharacter");
     EXPECT_EQ(area.text(), "a &#233 b");
-    const auto kept = window.state().keptDialogs.value("frmSpecialChar");
+    const SpecialCharDialog* kept = window.state().specialCharDialog.get();
     ASSERT_TRUE(kept);
 
     atModal("frmSpecialChar", [](QWidget* palette) {
@@ -199,16 +199,16 @@ TEST_F(EditingWidgets, PaletteInsertsHidesAndIsKept) {
     });
     trigger("mnuCharEntities");
     EXPECT_EQ(area.text(), "a &#233&#38 b");
-    EXPECT_EQ(window.state().keptDialogs.value("frmSpecialChar"), kept);
+    EXPECT_EQ(window.state().specialCharDialog.get(), kept);
 
     atModal("frmSpecialChar", [](QWidget* palette) { palette->close(); });
     click("imgCharacter");
     EXPECT_EQ(area.text(), "a &#233&#38 b");
-    EXPECT_FALSE(window.state().keptDialogs.contains("frmSpecialChar"));
+    EXPECT_FALSE(window.state().specialCharDialog);
 }
 
 TEST_F(EditingWidgets, PaletteFormHoldsEveryPlaceInItsFrame) {
-    SpecialCharDialog logic(window.state(), window.host());
+    SpecialCharDialog logic;
     logic.load();
     SpecialCharForm form(logic, &window);
     form.show();
@@ -238,7 +238,7 @@ TEST_F(EditingWidgets, PaletteFormHoldsEveryPlaceInItsFrame) {
 
 TEST_F(EditingWidgets, BodyFormBindsItsControls) {
     ScintillaTextArea& area = openDocument("x SEL y", 2, 3);
-    BodyDialog logic(window.state(), window.host());
+    BodyDialog logic(window.host());
     BodyForm form(logic, &window);
     form.show();
     EXPECT_EQ(form.windowTitle(), "Body of documents");
@@ -261,8 +261,10 @@ TEST_F(EditingWidgets, BodyFormBindsItsControls) {
         QTest::keyClicks(form.findChild<QLineEdit*>(box), QString(box).mid(3, 2));
     QTest::keyClick(form.findChild<QLineEdit*>("txtTextColor"), Qt::Key_Return);
     EXPECT_TRUE(logic.isDone());
-    EXPECT_EQ(area.text(), "x <BODY BACKGROUND=\"back.gif\" BGCOLOR=#Ba TEXT=#Te LINK=#Li "
-                           "ALINK=#Al VLINK=#Vl> y");
+    EXPECT_TRUE(logic.accepted());
+    EXPECT_EQ(logic.attributes(), " BACKGROUND=\"back.gif\" BGCOLOR=#Ba TEXT=#Te LINK=#Li "
+                                  "ALINK=#Al VLINK=#Vl");
+    EXPECT_EQ(area.text(), "x SEL y");  // the opener inserts, not the form
 }
 
 }  // namespace
@@ -286,7 +288,6 @@ TEST_F(EditingWidgets, NewDialogBodyButtonGivesTheNewPageItsColours) {
     DocumentWindow* page = window.host().windows().active();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->textArea().text().contains("<BODY TEXT=#000000>"));
-    EXPECT_TRUE(window.state().bodyForNewDocument);
 }
 
 }  // namespace

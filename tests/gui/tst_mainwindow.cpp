@@ -30,7 +30,7 @@ protected:
     MdiDocumentWindow* openDocument(const QString& caption) {
         MdiDocumentWindow* w = window.host().windows().create();
         w->setCaption(caption);
-        registerWindow(window.state(), caption, kSaved);
+        registerWindow(window.state(), caption, SaveStatus::Saved);
         window.render();
         return w;
     }
@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItemInOrder) {
 TEST_F(MainWindowTest, StartUpState) {
     EXPECT_EQ(window.windowTitle(), "Pageloom");
     EXPECT_EQ(window.objectName(), "frmPageloom");
-    for (const QString& name : documentCommands()) {
+    for (const QString& name : window.registry().documentCommands()) {
         QAction* a = window.findChild<QAction*>(name);
         ASSERT_NE(a, nullptr) << name.toStdString();
         EXPECT_FALSE(a->isEnabled()) << name.toStdString();

@@ -22,7 +22,7 @@ namespace {
 
 class NewFormTest : public ::testing::Test {
 protected:
-    NewFormTest() : host(dir.path()), logic(state, host), form(logic, nullptr) {}
+    NewFormTest() : host(dir.path()), logic(host), form(logic, nullptr) {}
     template <typename W>
     W* child(const char* name) {
         W* w = form.findChild<W*>(name);
@@ -54,7 +54,6 @@ TEST_F(NewFormTest, TypingFollowsAndEnterInTheCommentBoxActsAsOk) {
     QTest::keyClick(child<QLineEdit>("txtComment"), Qt::Key_Return);
     EXPECT_TRUE(logic.accepted());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(logic.pageHeader().startsWith("<!-- note -->\r\n<HTML>\r\n<HEAD>\r\n<TITLE>My page</TITLE>"));
 }
 
 TEST_F(NewFormTest, CancelAndTheCloseBoxCancel) {
@@ -64,7 +63,7 @@ TEST_F(NewFormTest, CancelAndTheCloseBoxCancel) {
     EXPECT_FALSE(logic.accepted());
     EXPECT_FALSE(form.isVisible());
 
-    NewFormDialog again(state, host);
+    NewFormDialog again(host);
     NewFormForm second(again, nullptr);
     second.show();
     second.close();
@@ -93,7 +92,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         doc = window.host().windows().create();
         doc->setCaption("keys.html");
-        registerWindow(window.state(), "keys.html", kSaved);
+        registerWindow(window.state(), "keys.html", SaveStatus::Saved);
         window.render();
     }
     // Puts the text in the document with the given selection and the focus on it.
@@ -118,7 +117,7 @@ TEST_F(TypingInTheRealWindow, MarksUnsavedAndRecordsTheKey) {
     QTest::keyClick(&doc->textArea(), Qt::Key_Backspace);
     QTest::keyClick(&doc->textArea(), Qt::Key_Delete);
     EXPECT_EQ(doc->textArea().text(), "axy");
-    EXPECT_EQ(window.state().documents.slot(1).saveStatus, kUnsaved);
+    EXPECT_EQ(window.state().documents.slot(1).saveStatus, SaveStatus::Unsaved);
     EXPECT_EQ(window.findChild<QLabel*>("lblSaveStatus")->text(), "Unsaved");
     EXPECT_EQ(window.findChild<QAction*>("mnuUndo")->text(), "Undo");
     EXPECT_EQ(window.state().undo.replacedText, "b");  // Delete took the b

@@ -45,7 +45,7 @@ TEST(RecentMenu, EntriesFromTheSettingsFileOpenTheirFiles) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->caption(), page);
     EXPECT_EQ(w->textArea().text(), "<P>recent</P>\r\n");
-    EXPECT_EQ(window.state().documents.slot(1).saveStatus, "Unsaved");
+    EXPECT_EQ(window.state().documents.slot(1).saveStatus, SaveStatus::Unsaved);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
     // Opens a window with the given caption and text, as Open would.
     FakeWindow& openWindow(const QString& caption, const QString& text = {},
-                           const QString& status = kSaved) {
+                           SaveStatus status = SaveStatus::Saved) {
         FakeWindow* w = host.windows().create();
         w->setCaption(caption);
         w->textArea().setText(text);

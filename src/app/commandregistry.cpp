@@ -1,0 +1,88 @@
+// The command registry: one row per command, from which menus, toolbar and dispatch are built.
+#include "app/commandregistry.h"
+
+#include <QSet>
+
+namespace pageloom {
+
+CommandRegistry::CommandRegistry(QList<CommandRow> rows, QList<MenuRow> menus,
+                                 QList<MenuLine> layout)
+    : m_rows(std::move(rows)), m_menus(std::move(menus)), m_layout(std::move(layout)) {
+    auto claim = [this](const QString& id, int row) {
+        if (id.isEmpty()) return m_errors << QStringLiteral("row %1 has no id").arg(row), void();
+        if (m_index.contains(id)) return m_errors << QStringLiteral("%1 is used twice").arg(id), void();
+        m_index.insert(id, row);
+    };
+    for (int i = 0; i < m_rows.size(); ++i) {
+        claim(m_rows[i].id, i);
+        if (!m_rows[i].twin.isEmpty()) claim(m_rows[i].twin, i);
+    }
+
+    // Walk the layout: every item names a row, every menu a menu row; a menu that an open
+    // document enables takes the whole of its submenu with it.
+    QSet<QString> placed;
+    QList<bool> openNeeds;
+    for (const MenuLine& line : m_layout) {
+        const bool inside = !openNeeds.isEmpty() && openNeeds.last();
+        switch (line.kind) {
+            case MenuLine::Menu: {
+                const MenuRow* m = menu(line.id);
+                if (!m) {
+                    m_errors << QStringLiteral("menu %1 has no row").arg(line.id);
+                    openNeeds << inside;
+                    break;
+                }
+                const bool needs = m->needs == NeedsDocument::Yes;
+                if (needs && !inside) m_documentCommandList << m->id;
+                openNeeds << (inside || needs);
+                break;
+            }
+            case MenuLine::Item: {
+                const CommandRow* row = find(line.id);
+                if (!row || row->id != line.id) {
+                    m_errors << QStringLiteral("menu item %1 has no row").arg(line.id);
+                } else if (placed.contains(line.id)) {
+                    m_errors << QStringLiteral("menu item %1 is placed twice").arg(line.id);
+                } else if (row->needs == NeedsDocument::Yes && !inside) {
+                    m_documentCommandList << row->id;
+                }
+                placed << line.id;
+                break;
+            }
+            case MenuLine::Separator: break;
+            case MenuLine::End:
+                if (openNeeds.isEmpty()) m_errors << QStringLiteral("menu layout ends a menu twice");
+                else openNeeds.removeLast();
+                break;
+        }
+    }
+    if (!openNeeds.isEmpty()) m_errors << QStringLiteral("menu layout leaves a menu open");
+    for (const CommandRow& row : m_rows)
+        if (!row.caption.isEmpty() && !placed.contains(row.id))
+            m_errors << QStringLiteral("%1 has a caption but no place in the menus").arg(row.id);
+    m_documentCommands = QSet<QString>(m_documentCommandList.begin(), m_documentCommandList.end());
+}
+
+const MenuRow* CommandRegistry::menu(const QString& id) const {
+    for (const MenuRow& m : m_menus)
+        if (m.id == id) return &m;
+    return nullptr;
+}
+
+const CommandRow* CommandRegistry::find(const QString& id) const {
+    const auto it = m_index.constFind(id);
+    return it == m_index.constEnd() ? nullptr : &m_rows[*it];
+}
+
+bool CommandRegistry::run(const QString& id, EditorState& state, Host& host,
+                          const ControlEvent& event) const {
+    const CommandRow* row = find(id);
+    if (!row || !row->run) return false;
+    if (row->needs == NeedsDocument::Yes && !state.isActive()) return true;
+    row->run(state, host, event);
+    return true;
+}
+
+QStringList CommandRegistry::documentCommands() const { return m_documentCommandList; }
+
+}  // namespace pageloom

@@ -1,0 +1,94 @@
+// The command registry: one row per command, from which menus, toolbar and dispatch are built.
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "host/host.h"
+#include "state/editorstate.h"
+
+namespace pageloom {
+
+// What a control passes with its event: a picked index or the box's text.
+struct ControlEvent {
+    int index = -1;
+    QString text;
+};
+
+using Command = std::function<void(EditorState&, Host&, const ControlEvent&)>;
+
+// A command that needs no event data.
+inline Command plain(void (*f)(EditorState&, Host&)) {
+    return [f](EditorState& s, Host& h, const ControlEvent&) { f(s, h); };
+}
+
+enum class NeedsDocument { No, Yes };
+
+struct CommandRow {
+    QString id;        // the objectName of the menu item, or of the control for the others
+    QString caption;   // the menu caption; empty for a command without a menu item
+    QString shortcut;  // as QKeySequence reads it
+    QString twin;      // the toolbar button that runs the same command, or empty
+    // Yes: the command does nothing while no document is open (the toolbar's guard), and
+    // its menu item belongs to the group that only an open document enables.
+    NeedsDocument needs = NeedsDocument::No;
+    Command run;  // empty for a command not built yet
+};
+
+// A menu or submenu of the menu bar: its own entry, and whether an open document enables it.
+struct MenuRow {
+    QString id;
+    QString caption;
+    NeedsDocument needs = NeedsDocument::No;
+};
+
+// One line of the menu bar's layout: a menu opens a level, an item names a command row,
+// a separator, or the end of the innermost open menu.
+struct MenuLine {
+    enum Kind { Menu, Item, Separator, End } kind;
+    QString id;
+};
+
+class CommandRegistry {
+public:
+    // Checks the rows and the layout: an empty or repeated id or twin, a menu item without
+    // a row, or a row with a caption but no place, is reported by errors().
+    CommandRegistry(QList<CommandRow> rows, QList<MenuRow> menus, QList<MenuLine> layout);
+
+    const QList<CommandRow>& rows() const { return m_rows; }
+    const QList<MenuLine>& layout() const { return m_layout; }
+    const MenuRow* menu(const QString& id) const;
+    // The row whose id or twin this is; nullptr for none.
+    const CommandRow* find(const QString& id) const;
+
+    // Runs the command of an event, with the guard of a row that needs a document.
+    // False when no row has a command for it.
+    bool run(const QString& id, EditorState& state, Host& host, const ControlEvent& event = {}) const;
+
+    // The menu entries that an open document enables, in menu order: each entry that
+    // needs a document and does not sit in a menu that already does.
+    QStringList documentCommands() const;
+    bool isDocumentCommand(const QString& id) const { return m_documentCommands.contains(id); }
+
+    // What is wrong with the rows and the layout; empty when nothing is.
+    const QStringList& errors() const { return m_errors; }
+
+private:
+    QList<CommandRow> m_rows;
+    QList<MenuRow> m_menus;
+    QList<MenuLine> m_layout;
+    QHash<QString, int> m_index;  // id and twin to row
+    QStringList m_documentCommandList;
+    QSet<QString> m_documentCommands;
+    QStringList m_errors;
+};
+
+// The program's registry, filled in commandtable.cpp. An error in it stops a debug build
+// at start-up and is logged in any other.
+const CommandRegistry& commandRegistry();
+
+}  // namespace pageloom
