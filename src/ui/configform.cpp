@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "ui/widgets.h"
 
@@ -77,17 +78,18 @@ ConfigForm::ConfigForm(ConfigDialog& logic, QWidget* parent)
             m_logic.nameChanged(*m_shown[0]);
         });
     });
-    auto edits = [this](QLineEdit* box, int index, void (ConfigDialog::*changed)(const QString&)) {
+    auto edits = [this](QLineEdit* box, int index,
+                        std::function<void(ConfigDialog&, const QString&)> changed) {
         connect(box, &QLineEdit::textEdited, this, [this, index, changed](const QString& t) {
             handle([&] {
                 m_shown[index] = t;
-                (m_logic.*changed)(t);
+                changed(m_logic, t);
             });
         });
     };
-    edits(m_company, 1, &ConfigDialog::companyChanged);
-    edits(m_email, 2, &ConfigDialog::emailChanged);
-    edits(m_browser, 3, &ConfigDialog::browserChanged);
+    edits(m_company, 1, [](ConfigDialog& d, const QString& t) { d.companyChanged(t); });
+    edits(m_email, 2, [](ConfigDialog& d, const QString& t) { d.emailChanged(t); });
+    edits(m_browser, 3, [](ConfigDialog& d, const QString& t) { d.browserChanged(t); });
     for (QLineEdit* box : {m_company, m_email, m_browser})
         onEnter(box, [this] { m_logic.enterPressed(); });
     connect(browse, &QPushButton::clicked, this, [this] { handle([&] { m_logic.browse(); }); });
