@@ -57,6 +57,9 @@ public:
     bool startProcess(const QString& program, const QStringList& arguments) override;
     QDateTime now() const override { return clock; }
     QString programDirectory() const override { return m_programDirectory; }
+    QString executableDirectory() const override {
+        return executableFolder.isEmpty() ? m_programDirectory : executableFolder;
+    }
     QString currentDirectory() const override;
     bool setCurrentDirectory(const QString& path) override;
     void quit() override { quitCalled = true; }
@@ -85,6 +88,8 @@ public:
     QStringList openedWithDesktop;  // every path handed to the desktop, opened or not
     bool desktopOpens = true;
     QStringList dataFolders;
+    // The executable's folder when it is not the program's directory.
+    QString executableFolder;
 
 private:
     struct Message { Answer result; };

@@ -26,7 +26,10 @@ namespace pageloom {
 QtHost::QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirectory)
     : m_main(mainWindow),
       m_windows(area),
-      m_programDirectory(programDirectory.isEmpty() ? resolveProgramDirectory() : programDirectory) {}
+      m_programDirectory(programDirectory.isEmpty() ? resolveProgramDirectory() : programDirectory),
+      // A directory given by a test stands for both.
+      m_executableDirectory(programDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                       : programDirectory) {}
 
 Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QString& title) {
     QMessageBox box(&m_main);
@@ -160,6 +163,8 @@ QString resolveProgramDirectory() {
 }
 
 QString QtHost::programDirectory() const { return m_programDirectory; }
+
+QString QtHost::executableDirectory() const { return m_executableDirectory; }
 
 QString QtHost::currentDirectory() const { return QDir::currentPath(); }
 

@@ -35,6 +35,7 @@ public:
     bool startProcess(const QString& program, const QStringList& arguments) override;
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     QString programDirectory() const override;
+    QString executableDirectory() const override;
     QString currentDirectory() const override;
     bool setCurrentDirectory(const QString& path) override;
     void quit() override;
@@ -57,6 +58,7 @@ private:
     QString m_programDirectory;
     QPrinter m_device{QPrinter::HighResolution};
     QtPrinter m_printer{m_device};
+    QString m_executableDirectory;
 };
 
 // The program's own directory: the executable's folder when writable, otherwise the
