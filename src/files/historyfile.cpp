@@ -2,8 +2,7 @@
 // whole or appended to line by line.
 #include "files/historyfile.h"
 
-#include <QFileInfo>
-
+#include "files/regularfile.h"
 #include "files/savefile.h"
 
 namespace pageloom {
@@ -19,15 +18,12 @@ const QChar kByteOrderMark(0xFEFF);
 HistoryFile readHistoryFile(const QString& path) {
     HistoryFile history;
     history.path = path;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return history;
+    const FileRead read = readRegularFile(path, kHistoryFileLimit);
+    if (read.status == ReadStatus::Missing) return history;
+    // A folder, a pipe, a device or a huge file is no history: kept, never written over.
     history.status = HistoryFile::Status::Unreadable;
-    // A folder, a pipe or a device is no history file; a huge one is not read whole.
-    if (!info.isFile() || info.size() > kHistoryFileLimit) return history;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return history;
-    const QByteArray bytes = file.read(kHistoryFileLimit + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kHistoryFileLimit) return history;
+    if (read.status != ReadStatus::Read) return history;
+    const QByteArray& bytes = read.bytes;
     DecodedText decoded = decodeText(bytes);
     if (decoded.text.startsWith(kByteOrderMark)) {
         history.byteOrderMark = true;
