@@ -15,15 +15,8 @@ const QChar kByteOrderMark(0xFEFF);
 
 }  // namespace
 
-HistoryFile readHistoryFile(const QString& path) {
+HistoryFile historyFromBytes(const QByteArray& bytes) {
     HistoryFile history;
-    history.path = path;
-    const FileRead read = readRegularFile(path, kHistoryFileLimit);
-    if (read.status == ReadStatus::Missing) return history;
-    // A folder, a pipe, a device or a huge file is no history: kept, never written over.
-    history.status = HistoryFile::Status::Unreadable;
-    if (read.status != ReadStatus::Read) return history;
-    const QByteArray& bytes = read.bytes;
     DecodedText decoded = decodeText(bytes);
     if (decoded.text.startsWith(kByteOrderMark)) {
         history.byteOrderMark = true;
@@ -33,6 +26,19 @@ HistoryFile readHistoryFile(const QString& path) {
     history.encoding = decoded.encoding;
     history.endsWithLineBreak = bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r');
     history.status = HistoryFile::Status::Read;
+    return history;
+}
+
+HistoryFile readHistoryFile(const QString& path) {
+    const FileRead read = readRegularFile(path, kHistoryFileLimit);
+    HistoryFile history;
+    if (read.status == ReadStatus::Read) {
+        history = historyFromBytes(read.bytes);
+    } else if (read.status != ReadStatus::Missing) {
+        // A folder, a pipe, a device or a huge file is no history: kept, never written over.
+        history.status = HistoryFile::Status::Unreadable;
+    }
+    history.path = path;
     return history;
 }
 

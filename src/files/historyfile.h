@@ -29,6 +29,8 @@ struct HistoryFile {
 };
 
 HistoryFile readHistoryFile(const QString& path);
+// The entries the bytes of a history file hold (no path; status Read).
+HistoryFile historyFromBytes(const QByteArray& bytes);
 
 // The file's bytes for these entries: every non-empty entry in order, each ended by CR LF.
 // The encoding may switch to UTF-8 when the file's own cannot hold an entry.

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "editing/striptags.h"
+#include "files/historyfile.h"
 #include "files/textcodec.h"
 #include "state/editorstate.h"
 #include "state/recentfiles.h"
@@ -131,6 +132,32 @@ TEST(Fuzz, StripTagsMatchesItsRuleOnAnyText) {
     for (int i = 0; i < kInputs; ++i) {
         const QString text = i % 2 ? decodeText(inputs.next()).text : inputs.nextText();
         ASSERT_EQ(stripTags(text), strippedByHand(text)) << "input " << i << ": " << text.toStdString();
+    }
+}
+
+// A history file read, written back and read again holds the same entries (the writer
+// drops empty ones) in the same encoding, and the second write is the first to the byte.
+TEST(Fuzz, HistoryReaderSettlesOnWhatItWrites) {
+    Inputs inputs(31);
+    for (int i = 0; i < kInputs; ++i) {
+        const QByteArray bytes = inputs.next();
+        const HistoryFile first = historyFromBytes(bytes);
+        QStringList entries = first.lines;
+        entries.removeAll(QString());
+        // An entry that starts with U+FEFF reads as the file's mark once it comes first.
+        if (!entries.isEmpty() && entries.first().startsWith(QChar(0xFEFF))) continue;
+        TextEncoding encoding = first.encoding;
+        const QByteArray written = historyBytes(first.lines, encoding, first.byteOrderMark);
+        const HistoryFile second = historyFromBytes(written);
+        if (second.encoding != encoding) {
+            // Windows-1252 text that starts with "ÿþ" can read back as UTF-16 once
+            // its length is even: the bytes on disk are still the ones written.
+            ASSERT_TRUE(written.startsWith("\xFF\xFE") || written.startsWith("\xFE\xFF")) << "input " << i;
+            continue;
+        }
+        ASSERT_EQ(second.lines, entries) << "input " << i << ": " << bytes.toHex().toStdString();
+        TextEncoding again = second.encoding;
+        ASSERT_EQ(historyBytes(second.lines, again, second.byteOrderMark), written) << "input " << i;
     }
 }
 
