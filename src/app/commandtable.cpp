@@ -54,6 +54,14 @@ void copyFromToolbar(EditorState& s, Host& h) {
     copySelection(s, h);
     markActiveUnsaved(s, h);
 }
+// An Edit command that first enables its item as the opening Edit menu would, and acts
+// only when the item is then enabled.
+Command fresh(const char* item, void (*f)(EditorState&, Host&)) {
+    const QString id = QString::fromLatin1(item);
+    return [id, f](EditorState& s, Host& h, const ControlEvent&) {
+        if (editItemEnabledNow(s, h, id)) f(s, h);
+    };
+}
 Command recent(int n) {
     return [n](EditorState& s, Host& h, const ControlEvent&) { openRecentFile(s, h, n); };
 }
@@ -71,10 +79,10 @@ QList<CommandRow> rows() {
         {mnuPrint, "&Print...", "Ctrl+P", imgPrinter, Doc, {}},
         {mnuExit, "E&xit", "", imgExit, Any, plain(exitCommand)},
         {mnuUndo, "&Undo", "Ctrl+Z", {}, Doc, plain(undoOrRedo)},
-        {mnuCut, "Cu&t", "Ctrl+X", imgCut, Doc, plain(cutSelection)},
-        {mnuCopy, "&Copy", "Ctrl+C", {}, Doc, plain(copySelection)},
-        {mnuPaste, "&Paste", "Ctrl+V", imgPaste, Doc, plain(pasteClipboard)},
-        {mnuDelete, "&Delete", "Ctrl+D", {}, Doc, plain(deleteSelection)},
+        {mnuCut, "Cu&t", "Ctrl+X", imgCut, Doc, fresh(mnuCut, cutSelection)},
+        {mnuCopy, "&Copy", "Ctrl+C", {}, Doc, fresh(mnuCopy, copySelection)},
+        {mnuPaste, "&Paste", "Ctrl+V", imgPaste, Doc, fresh(mnuPaste, pasteClipboard)},
+        {mnuDelete, "&Delete", "Ctrl+D", {}, Doc, fresh(mnuDelete, deleteSelection)},
         {mnuComments, "&Comments", "", {}, Doc, plain(insertComment)},
         {mnuTitle, "Ti&tles", "", {}, Doc, tag(mnuTitle)},
         {mnuH1, "H1", "Ctrl+F1", imgH1, Doc, tag(mnuH1)},
@@ -130,7 +138,7 @@ QList<CommandRow> rows() {
         {mnuFileArray4, {}, {}, {}, Any, recent(4)},
 
         // Toolbar buttons without a menu twin.
-        {imgCopy, {}, {}, {}, Doc, plain(copyFromToolbar)},
+        {imgCopy, {}, {}, {}, Doc, fresh(mnuCopy, copyFromToolbar)},
         {imgParagraph, {}, {}, {}, Doc, tag(imgParagraph)},
         {imgNumberList, {}, {}, {}, Doc, tag(imgNumberList)},
         {imgBulletList, {}, {}, {}, Doc, tag(imgBulletList)},

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QHash>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace pageloom {
@@ -41,6 +42,11 @@ void FormBase::onEnter(QLineEdit* box, const std::function<void()>& event) {
 
 void FormBase::showEvent(QShowEvent* event) {
     runRefresh();
+    // Every form has a fixed border. Qt honours the fixed-size hint on Windows only;
+    // a size held by the layout (the window's minimum equal to its maximum) keeps it
+    // fixed under any window manager, and follows controls that appear or vanish.
+    if (QLayout* l = layout()) l->setSizeConstraint(QLayout::SetFixedSize);
+    else setFixedSize(size());
     QDialog::showEvent(event);
 }
 
