@@ -97,6 +97,11 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
     m_clock->setSingleShot(true);
     m_clock->setTimerType(Qt::CoarseTimer);
     connect(m_clock, &QTimer::timeout, this, &MainWindow::tickClock);
+    // The timer stands still while the machine sleeps and knows nothing of a changed
+    // system clock: coming to the front reads the wall clock again.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive) tickClock();
+    });
 
     // The session ending is one more way of closing the main window: it runs Exit.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {

@@ -42,12 +42,22 @@ void FormBase::onEnter(QLineEdit* box, const std::function<void()>& event) {
 
 void FormBase::showEvent(QShowEvent* event) {
     runRefresh();
+    QDialog::showEvent(event);
+}
+
+void FormBase::setVisible(bool visible) {
     // Every form has a fixed border. Qt honours the fixed-size hint on Windows only;
     // a size held by the layout (the window's minimum equal to its maximum) keeps it
     // fixed under any window manager, and follows controls that appear or vanish.
-    if (QLayout* l = layout()) l->setSizeConstraint(QLayout::SetFixedSize);
-    else setFixedSize(size());
-    QDialog::showEvent(event);
+    if (visible) {
+        if (QLayout* l = layout()) {
+            l->setSizeConstraint(QLayout::SetFixedSize);
+            l->activate();
+        } else {
+            setFixedSize(size());
+        }
+    }
+    QDialog::setVisible(visible);
 }
 
 void FormBase::closeEvent(QCloseEvent* event) {

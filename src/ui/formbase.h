@@ -17,6 +17,7 @@ public:
     FormBase(Dialog& logic, QWidget* parent);
 
     Dialog& logic() { return m_logic; }
+    void setVisible(bool visible) override;
 
 protected:
     // Puts what the logic object holds into the widgets.
