@@ -1,15 +1,15 @@
-// The pictures on the toolbar buttons: SVG resources made by the build, drawn once per
-// size and density.
+// The pictures on the toolbar buttons: vector recordings made by the build, replayed
+// once per size and density.
 #include "app/toolbaricons.h"
 
-#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <QPicture>
+#include <algorithm>
 #include <memory>
 
 namespace pageloom {
@@ -19,7 +19,7 @@ namespace {
 class ToolbarIconEngine final : public QIconEngine {
   public:
     // The cache is shared by every engine of the same picture.
-    ToolbarIconEngine(std::shared_ptr<QSvgRenderer> picture,
+    ToolbarIconEngine(std::shared_ptr<QPicture> picture,
                       std::shared_ptr<QHash<QString, QPixmap>> cache)
         : m_picture(std::move(picture)), m_cache(std::move(cache)) {}
 
@@ -60,13 +60,13 @@ class ToolbarIconEngine final : public QIconEngine {
 
   private:
     void draw(QPainter& painter, const QRectF& rect) const {
-        // The picture keeps its proportions, centred in the rectangle.
-        QSizeF size = m_picture->viewBoxF().size();
-        size.scale(rect.size(), Qt::KeepAspectRatio);
-        QRectF target(QPointF(), size);
-        target.moveCenter(rect.center());
+        // The 24 by 22 picture keeps its proportions, centred in the rectangle.
+        const qreal s = std::min(rect.width() / 24.0, rect.height() / 22.0);
         painter.setRenderHint(QPainter::Antialiasing);
-        m_picture->render(&painter, target);
+        painter.translate(rect.center());
+        painter.scale(s, s);
+        painter.translate(-12.0, -11.0);
+        painter.drawPicture(0, 0, *m_picture);
     }
 
     static void greyOut(QImage& image) {
@@ -82,28 +82,27 @@ class ToolbarIconEngine final : public QIconEngine {
         }
     }
 
-    std::shared_ptr<QSvgRenderer> m_picture;
+    std::shared_ptr<QPicture> m_picture;
     std::shared_ptr<QHash<QString, QPixmap>> m_cache;
 };
 
 }  // namespace
 
 QIcon toolbarIcon(const QString& objectName) {
-    // One parsed picture and one pixmap cache per button, shared by its icons.
+    // One loaded picture and one pixmap cache per button, shared by its icons.
     struct Picture {
-        std::shared_ptr<QSvgRenderer> svg;
+        std::shared_ptr<QPicture> recording;
         std::shared_ptr<QHash<QString, QPixmap>> cache;
     };
     static QHash<QString, Picture> loaded;
     auto it = loaded.find(objectName);
     if (it == loaded.end()) {
-        const QString file = QStringLiteral(":/toolbar/%1.svg").arg(objectName);
-        if (!QFile::exists(file)) return QIcon();
-        auto svg = std::make_shared<QSvgRenderer>(file);
-        if (!svg->isValid()) return QIcon();
-        it = loaded.insert(objectName, {svg, std::make_shared<QHash<QString, QPixmap>>()});
+        auto recording = std::make_shared<QPicture>();
+        if (!recording->load(QStringLiteral(":/toolbar/%1.pic").arg(objectName)) || recording->isNull())
+            return QIcon();
+        it = loaded.insert(objectName, {recording, std::make_shared<QHash<QString, QPixmap>>()});
     }
-    return QIcon(new ToolbarIconEngine(it->svg, it->cache));
+    return QIcon(new ToolbarIconEngine(it->recording, it->cache));
 }
 
 }  // namespace pageloom

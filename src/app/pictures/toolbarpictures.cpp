@@ -1,4 +1,4 @@
-// The toolbar pictures as vector drawings; the build turns them into SVG resources,
+// The toolbar pictures as vector drawings; the build records them as resources,
 // so that the program shapes no text to show its toolbar.
 #include "app/pictures/toolbarpictures.h"
 

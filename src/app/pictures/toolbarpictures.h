@@ -1,4 +1,4 @@
-// The toolbar pictures as vector drawings, for the build's SVG generator.
+// The toolbar pictures as vector drawings, for the build step that records them.
 #pragma once
 
 #include <QRectF>
