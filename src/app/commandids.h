@@ -11,6 +11,7 @@ inline constexpr char mnuSave[] = "mnuSave";
 inline constexpr char mnuSaveAs[] = "mnuSaveAs";
 inline constexpr char mnuPageSetup[] = "mnuPageSetup";
 inline constexpr char mnuPrint[] = "mnuPrint";
+inline constexpr char mnuPrintPreview[] = "mnuPrintPreview";
 inline constexpr char mnuExit[] = "mnuExit";
 inline constexpr char mnuEdit[] = "mnuEdit";
 inline constexpr char mnuUndo[] = "mnuUndo";

@@ -19,10 +19,10 @@ bool closeDocument(EditorState& state, Host& host) {
             MessageStyle::WarningYesNoCancel, QStringLiteral("Save changes"));
         if (answer == Answer::Cancel) return false;
         if (answer != Answer::Yes) break;
-        if (!writeDocumentFile(caption, *window)) {
-            showSaveError(host);
-            return false;
-        }
+        // A declined re-encoding keeps the window, as a failed write does.
+        const SaveOutcome outcome = writeWindow(host, *window, caption);
+        if (outcome == SaveOutcome::Failed) showSaveError(host);
+        if (outcome != SaveOutcome::Written) return false;
     }
     unregisterWindow(state, caption);
     host.windows().destroy(window);

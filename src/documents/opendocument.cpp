@@ -1,8 +1,6 @@
 // Open and the recent-file entries: reading a file into a new document window.
 #include "documents/opendocument.h"
 
-#include <QFileInfo>
-
 #include "files/documentfile.h"
 #include "documents/documentwindow.h"
 #include "state/commonoperations.h"
@@ -49,21 +47,23 @@ void openDocument(EditorState& state, Host& host) {
     if (refuseSixteenthWindow(state, host)) return;
     const std::optional<QString> chosen = host.openFileDialog(openFileRequest());
     if (!chosen) return;
-    const QFileInfo info(*chosen);
-    if (!info.exists()) return;
-    if (info.size() > kLargestOpenedFile) {
-        host.messageBox(QStringLiteral("This file is too big for this editor,") + kLineBreak +
-                            QStringLiteral("please use an other editor program to create Web page !"),
-                        MessageStyle::Warning);
-        return;
+    // One read judges the file: what it is, its size, then its content.
+    const DocumentRead read = readDocumentFile(*chosen, kLargestOpenedFile);
+    switch (read.status) {
+        case ReadStatus::Read: break;
+        case ReadStatus::Missing: return;
+        case ReadStatus::TooBig:
+            host.messageBox(QStringLiteral("This file is too big for this editor,") + kLineBreak +
+                                QStringLiteral("please use an other editor program to create Web page !"),
+                            MessageStyle::Warning);
+            return;
+        case ReadStatus::NotRegular:
+        case ReadStatus::Unreadable:
+            host.messageBox(QStringLiteral("This file is not a HTML text file !"),
+                            MessageStyle::Stop, QStringLiteral("Open Error"));
+            return;
     }
-    const std::optional<DecodedText> content = readDocumentFile(*chosen);
-    if (!content) {
-        host.messageBox(QStringLiteral("This file is not a HTML text file !"), MessageStyle::Stop,
-                        QStringLiteral("Open Error"));
-        return;
-    }
-    showDocument(state, host, *chosen, *content, SaveStatus::Saved);
+    showDocument(state, host, *chosen, read.content, SaveStatus::Saved);
     state.view.saveStatus.reset();
 }
 
@@ -74,14 +74,15 @@ void openRecentFile(EditorState& state, Host& host, int n) {
     RecentEntry& entry = state.view.recentEntries[n - 1];
     entry.checked = true;
     const QString path = entry.path.trimmed();
-    const std::optional<DecodedText> content = readDocumentFile(path);
-    if (!content) {
+    // No size limit here, but only a regular file, read up to its own size.
+    const DocumentRead read = readDocumentFile(path, kNoSizeLimit);
+    if (read.status != ReadStatus::Read) {
         host.messageBox(kQuoteMark + path + kQuoteMark + QStringLiteral(" is not found !"),
                         MessageStyle::Stop, QStringLiteral("Open Error"));
         return;
     }
     // Counted as unsaved from the start; the save-status label stays as it was.
-    showDocument(state, host, path, *content, SaveStatus::Unsaved);
+    showDocument(state, host, path, read.content, SaveStatus::Unsaved);
 }
 
 }  // namespace pageloom

@@ -13,16 +13,33 @@ namespace {
 
 // Writes the window to its caption's file and sets the slot and label by the outcome:
 // a failed write must never read "Saved", or the next close would ask nothing.
-bool writeAndMark(EditorState& state, Host& host, DocumentWindow& window, int slot) {
-    const bool written = writeDocumentFile(window.caption(), window);
+SaveOutcome writeAndMark(EditorState& state, Host& host, DocumentWindow& window, int slot) {
+    const SaveOutcome outcome = writeWindow(host, window, window.caption());
+    const bool written = outcome == SaveOutcome::Written;
     const SaveStatus status = written ? SaveStatus::Saved : SaveStatus::Unsaved;
     state.documents.slot(slot).saveStatus = status;
     state.view.saveStatus = status;
     if (written) rememberRecentFile(state, host);
-    return written;
+    return outcome;
 }
 
 }  // namespace
+
+SaveOutcome writeWindow(Host& host, DocumentWindow& window, const QString& path) {
+    TextEncoding encoding = window.encoding();
+    if (!fitsOwnEncoding(window)) {
+        // Re-encoding changes every non-ASCII byte of the file: only with the user's word.
+        if (host.messageBox(kQuoteMark + window.caption() + kQuoteMark +
+                                QStringLiteral(" holds characters that its file's encoding "
+                                               "cannot store.\r\rSave it as UTF-8 ? Every "
+                                               "non-ASCII character in it is then written in "
+                                               "UTF-8."),
+                            MessageStyle::QuestionYesNo) != Answer::Yes)
+            return SaveOutcome::Declined;
+        encoding = TextEncoding::Utf8;
+    }
+    return writeDocumentFile(path, window, encoding) ? SaveOutcome::Written : SaveOutcome::Failed;
+}
 
 FileDialogRequest saveFileRequest(const QString& fileName) {
     return {{{QStringLiteral("All File (*.*)"), QStringLiteral("*.*")},
@@ -40,8 +57,7 @@ void saveDocument(EditorState& state, Host& host) {
         showInternalError(host);
         return;
     }
-    if (!writeAndMark(state, host, *window, *slot))
-        showSaveError(host);
+    if (writeAndMark(state, host, *window, *slot) == SaveOutcome::Failed) showSaveError(host);
 }
 
 void saveDocumentAs(EditorState& state, Host& host) {
@@ -61,7 +77,7 @@ void saveDocumentAs(EditorState& state, Host& host) {
     // The new name stays even when the write fails.
     window->setCaption(name);
     state.documents.slot(*slot).caption = name;
-    if (!writeAndMark(state, host, *window, *slot))
+    if (writeAndMark(state, host, *window, *slot) == SaveOutcome::Failed)
         host.messageBox(QStringLiteral("Some error occurs when saveing the file(") + kQuoteMark +
                             name + kQuoteMark + QStringLiteral(")!!\r") +
                             QStringLiteral("please report to program vendor for this problem !"),

@@ -9,8 +9,16 @@ namespace pageloom {
 // The Save As dialog's entries, the second selected when it opens.
 FileDialogRequest saveFileRequest(const QString& fileName);
 
+enum class SaveOutcome { Written, Failed, Declined };
+
+// Writes the window's text to path in the window's encoding. When that encoding cannot
+// hold the text, asks first whether to write the document as UTF-8: No (Declined)
+// writes nothing, so the file stays as it was.
+SaveOutcome writeWindow(Host& host, DocumentWindow& window, const QString& path);
+
 // Writes the active document to the file its caption names. Only a write that succeeded
-// marks it "Saved" and enters it in the recent files; a failed one leaves it "Unsaved".
+// marks it "Saved" and enters it in the recent files; a failed or declined one leaves it
+// "Unsaved".
 void saveDocument(EditorState& state, Host& host);
 
 // Asks for a name (and whether to replace an existing file, even the document's own),

@@ -1,18 +1,14 @@
 // Reading a document file whole and writing a document back to its file.
 #include "files/documentfile.h"
 
-#include <QFile>
-
 #include "files/savefile.h"
 
 namespace pageloom {
 
-std::optional<DecodedText> readDocumentFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return decodeText(bytes);
+DocumentRead readDocumentFile(const QString& path, qint64 maxBytes) {
+    FileRead file = readRegularFile(path, maxBytes);
+    if (file.status != ReadStatus::Read) return {file.status, {}};
+    return {ReadStatus::Read, decodeText(file.bytes)};
 }
 
 QString textWithFinalLineBreak(const QString& text) {
@@ -20,11 +16,15 @@ QString textWithFinalLineBreak(const QString& text) {
     return text + kLineBreak;
 }
 
-bool writeDocumentFile(const QString& path, DocumentWindow& window) {
-    TextEncoding encoding = window.encoding();
-    const QByteArray bytes =
-        encodeTextLosslessly(textWithFinalLineBreak(window.textArea().text()), encoding);
-    if (!writeFileAtomically(path, bytes)) return false;
+bool fitsOwnEncoding(DocumentWindow& window) {
+    return encodeText(textWithFinalLineBreak(window.textArea().text()), window.encoding())
+        .has_value();
+}
+
+bool writeDocumentFile(const QString& path, DocumentWindow& window, TextEncoding encoding) {
+    const std::optional<QByteArray> bytes =
+        encodeText(textWithFinalLineBreak(window.textArea().text()), encoding);
+    if (!bytes || !writeFileAtomically(path, *bytes)) return false;
     window.setEncoding(encoding);
     return true;
 }

@@ -2,21 +2,29 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
+#include "files/regularfile.h"
 #include "files/textcodec.h"
 
 namespace pageloom {
 
-// The whole content decoded; nothing when the file cannot be opened or read.
-std::optional<DecodedText> readDocumentFile(const QString& path);
+struct DocumentRead {
+    ReadStatus status = ReadStatus::Unreadable;
+    DecodedText content;  // when status is Read
+};
+
+// The whole content decoded, read as readRegularFile reads.
+DocumentRead readDocumentFile(const QString& path, qint64 maxBytes);
 
 // The text as it is written: one CR LF appended unless it already ends with a line break.
 QString textWithFinalLineBreak(const QString& text);
 
-// Writes the text (with its final line break) in the window's encoding, switching the
-// window to UTF-8 when its encoding cannot hold the text. False on failure; the old
-// file is then whole.
-bool writeDocumentFile(const QString& path, DocumentWindow& window);
+// Whether the window's own encoding can hold the text it would write.
+bool fitsOwnEncoding(DocumentWindow& window);
+
+// Writes the text (with its final line break) in the given encoding, which the window
+// takes once the file is written. Never re-encodes on its own: false when the encoding
+// cannot hold the text or the write fails; the old file is then whole.
+bool writeDocumentFile(const QString& path, DocumentWindow& window, TextEncoding encoding);
 
 }  // namespace pageloom

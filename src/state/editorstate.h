@@ -18,9 +18,8 @@ class RuleDialog;
 class SpecialCharDialog;
 class TagsDialog;
 
-inline const QString kQuoteMark = QStringLiteral("\"");
+// kQuoteMark and kListIndent live with kLineBreak (files/textcodec.h), where dialogs see them.
 inline const QString kHashMark = QStringLiteral("#");
-inline const QString kListIndent = QStringLiteral("   ");
 
 // Whether a document window is open: the guard of the toolbar's document commands.
 enum class ActiveMarker { None, Active };

@@ -2,6 +2,8 @@
 #include "ui/formbase.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QHash>
 #include <QLayout>
 #include <QLineEdit>
@@ -9,6 +11,25 @@
 namespace pageloom {
 
 namespace {
+
+// Takes Return and Enter at a combo box, after its line edit has passed them on.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* parent, std::function<void()> onEnter)
+        : QObject(parent), m_onEnter(std::move(onEnter)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        m_onEnter();
+        return true;
+    }
+
+private:
+    std::function<void()> m_onEnter;
+};
 
 QHash<QString, FormFactory>& registry() {
     static QHash<QString, FormFactory> forms;
@@ -40,16 +61,17 @@ void FormBase::onEnter(QLineEdit* box, const std::function<void()>& event) {
     connect(box, &QLineEdit::returnPressed, this, [this, event] { handle(event); });
 }
 
-void FormBase::showEvent(QShowEvent* event) {
-    runRefresh();
-    QDialog::showEvent(event);
+void FormBase::onEnter(QComboBox* box, const std::function<void()>& event) {
+    box->installEventFilter(new EnterFilter(box, [this, event] { handle(event); }));
 }
 
-void FormBase::setVisible(bool visible) {
+void FormBase::showEvent(QShowEvent* event) {
+    runRefresh();
     // Every form has a fixed border. Qt honours the fixed-size hint on Windows only;
     // a size held by the layout (the window's minimum equal to its maximum) keeps it
     // fixed under any window manager, and follows controls that appear or vanish.
-    if (visible) {
+    // A form that fixed its own size keeps it.
+    if (minimumSize() != maximumSize()) {
         if (QLayout* l = layout()) {
             l->setSizeConstraint(QLayout::SetFixedSize);
             l->activate();
@@ -57,7 +79,7 @@ void FormBase::setVisible(bool visible) {
             setFixedSize(size());
         }
     }
-    QDialog::setVisible(visible);
+    QDialog::showEvent(event);
 }
 
 void FormBase::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 
 #include "host/dialog.h"
 
+class QComboBox;
 class QLineEdit;
 
 namespace pageloom {
@@ -17,7 +18,6 @@ public:
     FormBase(Dialog& logic, QWidget* parent);
 
     Dialog& logic() { return m_logic; }
-    void setVisible(bool visible) override;
 
 protected:
     // Puts what the logic object holds into the widgets.
@@ -26,6 +26,9 @@ protected:
     void handle(const std::function<void()>& event);
     // Enter in a text box reaches the logic as key code 13.
     void onEnter(QLineEdit* box, const std::function<void()>& event);
+    // Enter in an editable combo box, once per key: the combo hands an unused Return back
+    // to its line edit, so the line edit's returnPressed would come twice.
+    void onEnter(QComboBox* box, const std::function<void()>& event);
 
     void closeEvent(QCloseEvent* event) override;
     void reject() override;

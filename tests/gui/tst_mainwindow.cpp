@@ -43,7 +43,8 @@ protected:
 TEST_F(MainWindowTest, MenusHoldEveryItemInOrder) {
     const QList<std::pair<const char*, QStringList>> menus = {
         {"mnuFile", {"&New\tCtrl+N", "&Open\tCtrl+O", "&Close", "-", "&Save\tCtrl+S",
-                     "Save &As...\tCtrl+A", "-", "Page Set&up...", "&Print...\tCtrl+P", "-",
+                     "Save &As...\tCtrl+A", "-", "Page Set&up...", "&Print...\tCtrl+P",
+                     "Print Pre&view...", "-",
                      "E&xit"}},
         {"mnuEdit", {"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
                      "&Delete\tCtrl+D"}},
