@@ -1,8 +1,11 @@
-// A tag command and an Undo on a 63999-byte document in the real text area, and stripTags.
+// A tag command, an Undo and a typed key in the real shown window, painting included,
+// and stripTags.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/mainwindow.h"
 #include "editing/striptags.h"
@@ -21,24 +24,43 @@ QString pageOf(qsizetype bytes) {
     return QString::fromUtf8(page);
 }
 
+// A document in the shown main window; each command waits for the paint it causes.
 class LargeDocument {
 public:
-    LargeDocument() : m_window(m_dir.path()) {
+    explicit LargeDocument(qsizetype bytes = 63999) : m_window(m_dir.path()) {
+        m_window.show();
+        if (!QTest::qWaitForWindowExposed(&m_window)) qWarning("window not exposed");
         pageloom::MdiDocumentWindow* w = m_window.host().windows().create();
         w->setCaption(QStringLiteral("bench.html"));
         pageloom::registerWindow(m_window.state(), QStringLiteral("bench.html"),
                                  pageloom::SaveStatus::Saved);
         m_area = &w->textArea();
-        m_area->setText(pageOf(63999));
+        m_area->setText(pageOf(bytes));
         m_window.render();
+        paint();
     }
     // A word in the middle of the document.
     void selectWord() {
         m_area->setSelStart(m_area->length() / 2);
         m_area->setSelLength(9);
+        paint();
     }
-    void run(const char* command) { m_window.run(QString::fromLatin1(command)); }
+    void run(const char* command) {
+        m_window.run(QString::fromLatin1(command));
+        paint();
+    }
+    // Through the real key path: the text area's key hook, typeKey, the undo record.
+    void type(int key, const QString& text, bool painted = true) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(m_area, &press);
+        if (painted) paint();
+    }
     qsizetype bytes() const { return m_area->text().toUtf8().size(); }
+    void caretToMiddle() {
+        m_area->setSelStart(m_area->length() / 2);
+        paint();
+    }
+    static void paint() { QApplication::processEvents(); }
 
 private:
     QTemporaryDir m_dir;
@@ -87,6 +109,24 @@ void BM_WrapThenUndoOn63999Bytes(benchmark::State& state) {
 }
 BENCHMARK(BM_WrapThenUndoOn63999Bytes)->Unit(benchmark::kMicrosecond);
 
+// One letter typed and taken back with Backspace, so the document keeps its size: the
+// cost of a key should not grow with the document.
+// The second argument 0 leaves the painting out, to tell the two costs apart.
+void BM_TypedKey(benchmark::State& state) {
+    LargeDocument doc(state.range(0));
+    const bool painted = state.range(1) != 0;
+    doc.caretToMiddle();
+    state.counters["document bytes"] = double(doc.bytes());
+    for (auto _ : state) {
+        doc.type(Qt::Key_A, QStringLiteral("a"), painted);
+        doc.type(Qt::Key_Backspace, {}, painted);
+    }
+    LargeDocument::paint();
+    state.counters["keys"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_TypedKey)->Args({1024, 1})->Args({4096, 1})->Args({16384, 1})->Args({63999, 1})->Args({1024, 0})->Args({63999, 0})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_StripTags(benchmark::State& state) {
     const QString page = pageOf(state.range(0));
     for (auto _ : state) {
@@ -97,7 +137,7 @@ void BM_StripTags(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_StripTags)
-    ->Arg(1 << 20)->Arg(2 << 20)->Arg(4 << 20)->Arg(6 << 20)->Arg(8 << 20)->Arg(10 << 20)
+    ->Arg(64 << 10)->Arg(1 << 20)->Arg(2 << 20)->Arg(4 << 20)->Arg(6 << 20)->Arg(8 << 20)->Arg(10 << 20)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -1,7 +1,12 @@
 // Opening the largest file Open takes (63999 bytes) into a real window, and saving it.
 #include <benchmark/benchmark.h>
 
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,6 +86,71 @@ void BM_OpenLargestFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenLargestFile)->Unit(benchmark::kMillisecond);
+
+// What the least program pays for the same: a new MDI child with a Scintilla that
+// highlights HTML, the file's bytes read and put in, laid out and painted.
+void openBare(QMdiArea& mdi, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read the page");
+    const QByteArray bytes = file.readAll();
+    auto* text = new QsciScintilla;
+    text->setUtf8(true);
+    text->setLexer(new QsciLexerHTML(text));
+    text->setMarginLineNumbers(0, true);
+    text->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, bytes.size(), bytes.constData());
+    QMdiSubWindow* sub = mdi.addSubWindow(text);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->resize(480, 340);
+    sub->show();
+    text->setFocus();
+}
+
+void BM_BareOpenLargestFile(benchmark::State& state) {
+    Frame f;
+    for (auto _ : state) {
+        openBare(*f.mdi, f.host.file);
+        QApplication::processEvents();
+        state.PauseTiming();
+        f.mdi->closeAllSubWindows();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BareOpenLargestFile)->Unit(benchmark::kMillisecond);
+
+// Both in one loop, one after the other (the order alternating), with their ratio.
+void BM_OpenLargestFileInterleaved(benchmark::State& state) {
+    Frame f;
+    double seconds[2] = {0, 0};  // bare, pageloom
+    qint64 round = 0;
+    for (auto _ : state) {
+        double pair = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int side = (round + k) % 2;
+            QElapsedTimer clock;
+            clock.start();
+            if (side == 0)
+                openBare(*f.mdi, f.host.file);
+            else
+                pageloom::openDocument(f.editor, f.host);
+            QApplication::processEvents();
+            const double s = clock.nsecsElapsed() / 1e9;
+            seconds[side] += s;
+            pair += s;
+            if (side == 0) f.mdi->closeAllSubWindows();
+            else f.closeAll();
+            QApplication::processEvents();
+        }
+        state.SetIterationTime(pair);
+        ++round;
+    }
+    if (f.host.messages) state.SkipWithError("the file did not open");
+    if (round == 0) return;
+    state.counters["bare_ms"] = seconds[0] / double(round) * 1e3;
+    state.counters["pageloom_ms"] = seconds[1] / double(round) * 1e3;
+    state.counters["ratio"] = seconds[1] / seconds[0];
+}
+BENCHMARK(BM_OpenLargestFileInterleaved)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
 // The whole write: encoding, the temporary file, its sync to disk and the rename.
 void BM_SaveLargestFile(benchmark::State& state) {

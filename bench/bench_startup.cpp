@@ -1,15 +1,18 @@
 // Start-up to the shown main window, beside a bare Qt window with one Scintilla, and New.
 #include <benchmark/benchmark.h>
 
+#include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
-#include <memory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "app/mainwindow.h"
 #include "dialogs/newformdialog.h"
@@ -23,27 +26,43 @@ QTemporaryDir* programDirectory() {
     return &dir;
 }
 
+// The least a program like ours shows: a main window with an MDI area holding one
+// Scintilla that highlights HTML.
+std::unique_ptr<QMainWindow> bareWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    auto* mdi = new QMdiArea;
+    window->setCentralWidget(mdi);
+    auto* text = new QsciScintilla;
+    text->setLexer(new QsciLexerHTML(text));
+    mdi->addSubWindow(text)->show();
+    window->resize(640, 453);
+    return window;
+}
+
+bool showAndPaint(QMainWindow& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return false;
+    QApplication::processEvents();
+    return true;
+}
+
 void BM_BareMainWindowWithScintilla(benchmark::State& state) {
     for (auto _ : state) {
-        QMainWindow window;
-        window.setCentralWidget(new QsciScintilla);
-        window.resize(640, 453);
-        window.show();
-        QTest::qWaitForWindowExposed(&window);
-        QApplication::processEvents();
+        auto window = bareWindow();
+        showAndPaint(*window);
     }
 }
 BENCHMARK(BM_BareMainWindowWithScintilla)->Unit(benchmark::kMillisecond);
 
-void BM_StartUpToShownMainWindow(benchmark::State& state) {
+// Warm: the toolbar pictures drawn in the first round stay cached for the later ones,
+// so this is less than a fresh process pays; BM_ProcessStartUp gives that.
+void BM_StartUpToShownMainWindowWarm(benchmark::State& state) {
     for (auto _ : state) {
         pageloom::MainWindow window(programDirectory()->path());
-        window.show();
-        QTest::qWaitForWindowExposed(&window);
-        QApplication::processEvents();
+        showAndPaint(window);
     }
 }
-BENCHMARK(BM_StartUpToShownMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToShownMainWindowWarm)->Unit(benchmark::kMillisecond);
 
 // The Qt host with a New dialog that the user confirms at once.
 class ConfirmingHost : public pageloom::QtHost {
@@ -62,7 +81,7 @@ void BM_NewDocument(benchmark::State& state) {
     frame.setCentralWidget(mdi);
     frame.resize(640, 453);
     frame.show();
-    QTest::qWaitForWindowExposed(&frame);
+    if (!QTest::qWaitForWindowExposed(&frame)) qWarning("frame not exposed");
     pageloom::EditorState editor;
     ConfirmingHost host(frame, *mdi, programDirectory()->path());
     for (auto _ : state) {
@@ -82,28 +101,42 @@ BENCHMARK(BM_NewDocument)->Unit(benchmark::kMillisecond);
 // paint. The same binary serves both sides, so both load the same libraries.
 int showAndQuit(const QString& which) {
     std::unique_ptr<QMainWindow> window;
-    if (which == QLatin1String("bare")) {
-        window = std::make_unique<QMainWindow>();
-        window->setCentralWidget(new QsciScintilla);
-        window->resize(640, 453);
-    } else {
+    if (which == QLatin1String("bare"))
+        window = bareWindow();
+    else
         window = std::make_unique<pageloom::MainWindow>(programDirectory()->path());
-    }
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) return 1;
-    QApplication::processEvents();
-    return 0;
+    return showAndPaint(*window) ? 0 : 1;
 }
 
-void BM_ProcessStartUp(benchmark::State& state, const char* which) {
+// One pair per round, the program and the bare window one after the other (the order
+// alternating), so that a busy machine weighs on both sides alike. Reports both means
+// and their ratio.
+void BM_ProcessStartUpInterleaved(benchmark::State& state) {
     const QString self = QCoreApplication::applicationFilePath();
+    double seconds[2] = {0, 0};  // bare, pageloom
+    const char* sides[2] = {"bare", "pageloom"};
+    qint64 round = 0;
     for (auto _ : state) {
-        if (QProcess::execute(self, {QStringLiteral("--show"), QString::fromLatin1(which)}) != 0)
-            state.SkipWithError("child failed");
+        double pair = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int side = (round + k) % 2;
+            QElapsedTimer clock;
+            clock.start();
+            if (QProcess::execute(self, {QStringLiteral("--show"), QString::fromLatin1(sides[side])}) != 0)
+                state.SkipWithError("child failed");
+            const double s = clock.nsecsElapsed() / 1e9;
+            seconds[side] += s;
+            pair += s;
+        }
+        state.SetIterationTime(pair);
+        ++round;
     }
+    if (round == 0) return;
+    state.counters["bare_ms"] = seconds[0] / double(round) * 1e3;
+    state.counters["pageloom_ms"] = seconds[1] / double(round) * 1e3;
+    state.counters["ratio"] = seconds[1] / seconds[0];
 }
-BENCHMARK_CAPTURE(BM_ProcessStartUp, bare, "bare")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK_CAPTURE(BM_ProcessStartUp, pageloom, "pageloom")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_ProcessStartUpInterleaved)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(4);
 
 }  // namespace
 

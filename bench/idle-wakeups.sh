@@ -2,12 +2,16 @@
 # Counts how often an idle editor with one document wakes up: context switches of all
 # its threads over 10 seconds, with the focus on another window. Needs Xvfb and xdotool.
 # Usage: bench/idle-wakeups.sh path/to/pageloom
+# Runs on the X server named by DISPLAY; without one it starts Xvfb on a free display.
 set -euo pipefail
 program=${1:?path to the pageloom binary}
-display=:97
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
+xvfb=""
+if [ -z "${DISPLAY:-}" ]; then
+  exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 2>/dev/null)
+  xvfb=$!
+  read -r number <&3
+  export DISPLAY=":$number"
+fi
 sleep 1
 work=$(mktemp -d)
 cp "$program" "$work/pageloom"

@@ -58,6 +58,14 @@ void copyFromToolbar(EditorState& s, Host& h) {
     copySelection(s, h);
     markActiveUnsaved(s, h);
 }
+// An Edit command that first enables its item as the opening Edit menu would, and acts
+// only when the item is then enabled.
+Command fresh(const char* item, void (*f)(EditorState&, Host&)) {
+    const QString id = QString::fromLatin1(item);
+    return [id, f](EditorState& s, Host& h, const ControlEvent&) {
+        if (editItemEnabledNow(s, h, id)) f(s, h);
+    };
+}
 Command recent(int n) {
     return [n](EditorState& s, Host& h, const ControlEvent&) { openRecentFile(s, h, n); };
 }
@@ -76,10 +84,10 @@ QList<CommandRow> rows() {
         {mnuPrintPreview, "Print Pre&view...", "", {}, Doc, plain(previewDocument)},
         {mnuExit, "E&xit", "", imgExit, Any, plain(exitCommand)},
         {mnuUndo, "&Undo", "Ctrl+Z", {}, Doc, plain(undoOrRedo)},
-        {mnuCut, "Cu&t", "Ctrl+X", imgCut, Doc, plain(cutSelection)},
-        {mnuCopy, "&Copy", "Ctrl+C", {}, Doc, plain(copySelection)},
-        {mnuPaste, "&Paste", "Ctrl+V", imgPaste, Doc, plain(pasteClipboard)},
-        {mnuDelete, "&Delete", "Ctrl+D", {}, Doc, plain(deleteSelection)},
+        {mnuCut, "Cu&t", "Ctrl+X", imgCut, Doc, fresh(mnuCut, cutSelection)},
+        {mnuCopy, "&Copy", "Ctrl+C", {}, Doc, fresh(mnuCopy, copySelection)},
+        {mnuPaste, "&Paste", "Ctrl+V", imgPaste, Doc, fresh(mnuPaste, pasteClipboard)},
+        {mnuDelete, "&Delete", "Ctrl+D", {}, Doc, fresh(mnuDelete, deleteSelection)},
         // Not in the document group: they do nothing while no document is open.
         {mnuFind, "&Find...", "Ctrl+Shift+F", {}, Any, plain(openFind)},
         {mnuFindNext, "Find &Next", "F3", {}, Any, plain(findNextMatch)},
@@ -139,7 +147,7 @@ QList<CommandRow> rows() {
         {mnuFileArray4, {}, {}, {}, Any, recent(4)},
 
         // Toolbar buttons without a menu twin.
-        {imgCopy, {}, {}, {}, Doc, plain(copyFromToolbar)},
+        {imgCopy, {}, {}, {}, Doc, fresh(mnuCopy, copyFromToolbar)},
         {imgPrinter, {}, {}, {}, Doc, plain(printFromToolbar)},
         {imgParagraph, {}, {}, {}, Doc, tag(imgParagraph)},
         {imgNumberList, {}, {}, {}, Doc, tag(imgNumberList)},

@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/clock.h"
@@ -18,10 +21,12 @@
 #include "app/toolbar.h"
 #include "documents/closedocument.h"
 #include "documents/exiteditor.h"
+#include "editing/editcommands.h"
 #include "editing/typedkey.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
 #include "ui/formbase.h"
+#include "ui/widgets.h"
 
 namespace pageloom {
 
@@ -29,7 +34,6 @@ namespace {
 
 const QColor kGrey(192, 192, 192);
 
-int twips(int value, const QWidget* w) { return value * w->logicalDpiX() / 1440; }
 
 }  // namespace
 
@@ -37,7 +41,10 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
     setObjectName(QStringLiteral("frmPageloom"));
     setWindowTitle(QStringLiteral("Pageloom"));
     // The SVG icon engine is loaded after the first paint: start-up is felt.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pageloom.svg"))); });
+    QTimer::singleShot(0, this, [this] {
+        setWindowIcon(QIcon(QStringLiteral(":/pageloom.svg")));
+        for (QMdiSubWindow* w : m_mdi->subWindowList()) w->setWindowIcon(windowIcon());
+    });
     registerAllForms();
 
     auto* central = new QWidget;
@@ -90,6 +97,11 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
     m_clock->setSingleShot(true);
     m_clock->setTimerType(Qt::CoarseTimer);
     connect(m_clock, &QTimer::timeout, this, &MainWindow::tickClock);
+    // The timer stands still while the machine sleeps and knows nothing of a changed
+    // system clock: coming to the front reads the wall clock again.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive) tickClock();
+    });
 
     // The session ending is one more way of closing the main window: it runs Exit.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -114,8 +126,9 @@ void MainWindow::buildStatusStrip(QWidget* strip) {
     auto label = [&](const char* name, int width) {
         auto* l = new QLabel;
         l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText);  // the hints show tags such as "<P>"
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        l->setMinimumWidth(twips(width, this));
+        l->setFixedWidth(twipsToPixels(width, this));
         l->setMouseTracking(true);
         l->installEventFilter(this);
         row->addWidget(l);
@@ -125,14 +138,22 @@ void MainWindow::buildStatusStrip(QWidget* strip) {
     m_saveLabel = label("lblSaveStatus", 1095);
     m_saveLabel->setAlignment(Qt::AlignCenter);
     m_timeLabel = label("lblTime", 1335);
+    // The clock's narrow label holds its widest text whole: a smaller face if need be.
+    const QString widest = clockText(QDateTime(QDate(2004, 12, 28), QTime(20, 58)));
+    QFont font = m_timeLabel->font();
+    const int room = m_timeLabel->width() - 2 * m_timeLabel->frameWidth() - 2;
+    while (QFontMetrics(font).horizontalAdvance(widest) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    m_timeLabel->setFont(font);
     row->addStretch();
     strip->setMouseTracking(true);
     strip->installEventFilter(this);
-    strip->setFixedHeight(std::max(twips(450, this), m_timeLabel->sizeHint().height() + 4));
+    strip->setFixedHeight(std::max(twipsToPixels(450, this, Qt::Vertical),
+                                   m_timeLabel->sizeHint().height() + 4));
 }
 
 void MainWindow::startUp() {
-    resize(twips(9600, this), twips(6800, this));
+    resize(twipsToPixels(9600, this), twipsToPixels(6800, this, Qt::Vertical));
     move(0, 0);
     disableDocumentCommands(m_state);
     m_host->setCurrentDirectory(m_host->programDirectory());
@@ -153,6 +174,18 @@ void MainWindow::wireMenus() {
         if (m_registry.find(open))
             connect(it.value(), &QMenu::aboutToShow, this, [this, open] { run(open); });
     }
+    // A disabled item's shortcut is dead, but these items enable themselves when they
+    // run: their keys live in shortcuts of the window, the menu keeps showing them.
+    for (const QString& id : selfEnablingEditItems()) {
+        QAction* item = m_menus.actions.value(id);
+        if (!item || item->shortcut().isEmpty()) continue;
+        item->setShortcutContext(Qt::WidgetShortcut);
+        auto* key = new QShortcut(item->shortcut(), this);
+        key->setObjectName(id + QStringLiteral("Key"));
+        key->setEnabled(false);
+        connect(key, &QShortcut::activated, this, [this, id] { run(id); });
+        m_editShortcuts << key;
+    }
     QMenu* file = m_menus.menus.value(QStringLiteral("mnuFile"));
     m_recentSeparator = file->addSeparator();
     m_recentSeparator->setObjectName(QStringLiteral("mnuFileArray0"));
@@ -162,9 +195,20 @@ void MainWindow::wireMenus() {
 }
 
 void MainWindow::wireToolbar() {
-    for (const ToolbarButton& b : toolbarButtons())
-        if (!m_registry.find(QString::fromLatin1(b.name)))
-            qWarning("toolbar button %s has no command row", b.name);
+    for (const ToolbarButton& b : toolbarButtons()) {
+        const QString name = QString::fromLatin1(b.name);
+        const CommandRow* row = m_registry.find(name);
+        if (!row) qWarning("toolbar button %s has no command row", b.name);
+        // What a screen reader says: the menu twin's caption, else what the hint names.
+        QString spoken = row && row->twin == name ? QString(row->caption).remove(QLatin1Char('&'))
+                                                  : QString();
+        const QString hint = QString::fromUtf8(b.hint);
+        if (spoken.isEmpty()) spoken = hint.endsWith(QLatin1Char('.')) ? hint.chopped(1) : hint;
+        if (auto* button = m_toolbar->findChild<QToolButton*>(name)) {
+            button->setAccessibleName(spoken);
+            button->setAccessibleDescription(hint);
+        }
+    }
     connect(m_toolbar, &ToolbarStrip::clicked, this, [this](const QString& name) { run(name); });
     connect(m_toolbar, &ToolbarStrip::hovered, this, &MainWindow::showHint);
     QComboBox* format = m_toolbar->formatBox();
@@ -220,6 +264,7 @@ void MainWindow::render() {
         if (QAction* a = m_menus.actions.value(it.key()))
             a->setEnabled(it.value() && (view.documentCommandsEnabled ||
                                          !m_registry.isDocumentCommand(it.key())));
+    for (QShortcut* key : m_editShortcuts) key->setEnabled(view.documentCommandsEnabled);
     if (QAction* undo = m_menus.actions.value(QString::fromLatin1(ids::mnuUndo)))
         undo->setText(undoCaption(m_state.undo.direction));
 

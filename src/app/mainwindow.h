@@ -10,6 +10,7 @@
 #include "state/editorstate.h"
 
 class QLabel;
+class QShortcut;
 class QMdiArea;
 class QTimer;
 
@@ -59,6 +60,7 @@ private:
     QList<QAction*> m_recentActions;  // mnuFileArray items 1 to 4
     QAction* m_recentSeparator = nullptr;
     QList<QAction*> m_windowListActions;
+    QList<QShortcut*> m_editShortcuts;
     ToolbarStrip* m_toolbar;
     QLabel* m_hintLabel;
     QLabel* m_saveLabel;

@@ -5,12 +5,15 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/toolbaricons.h"
 #include "editing/formatlists.h"
+#include "ui/widgets.h"
 
 namespace pageloom {
 
@@ -104,6 +107,12 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     // Both boxes and the sixteen buttons share one 640-pixel row.
     m_format->setFixedWidth(106);
     m_size->setFixedWidth(52);
+    // The closed box is narrow, its open list shows every item whole.
+    int widest = 0;
+    for (int i = 0; i < m_format->count(); ++i)
+        widest = std::max(widest, m_format->fontMetrics().horizontalAdvance(m_format->itemText(i)));
+    m_format->view()->setMinimumWidth(widest + 2 * m_format->view()->frameWidth() + 16 +
+                                      style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_format->setFocusPolicy(Qt::ClickFocus);
     m_size->setFocusPolicy(Qt::ClickFocus);
     bottom->addWidget(m_format);
@@ -115,8 +124,9 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
         const QString name = QString::fromLatin1(buttons[i].name);
         button->setObjectName(name);
         button->setIcon(toolbarIcon(name));
-        button->setIconSize(QSize(22, 20));
-        button->setFixedSize(27, 25);
+        const QSize face(twipsToPixels(403, this), twipsToPixels(375, this, Qt::Vertical));
+        button->setFixedSize(face);
+        button->setIconSize(face - QSize(5, 5));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setProperty("hintCode", i + 1);
@@ -128,6 +138,7 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     }
     top->addStretch();
     bottom->addStretch();
+    setFixedHeight(twipsToPixels(1215, this, Qt::Vertical));
 }
 
 bool ToolbarStrip::eventFilter(QObject* watched, QEvent* event) {

@@ -1,4 +1,4 @@
-// The pictures on the toolbar buttons, drawn as vectors at any size.
+// The pictures on the toolbar buttons, crisp at any size and density.
 #pragma once
 
 #include <QIcon>

@@ -136,7 +136,11 @@ void fontSizeTyped(EditorState& state, Host& host, const QString& size) {
 
 void fontSizeEntered(EditorState& state, Host& host) {
     if (!state.isActive()) return;
-    // No capture: the record is the one the last Change took.
+    DocumentWindow* window = host.windows().active();
+    if (!window) return;
+    // No capture: the record is the one the last Change took. It now belongs to the
+    // window the snippet goes into, so that Undo there takes it back.
+    state.undo.windowId = window->id();
     insertSnippet(state, host, state.pendingFontSize + kFontSizeClose, kFontSizeClose.size());
 }
 

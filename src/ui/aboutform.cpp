@@ -16,6 +16,7 @@ AboutForm::AboutForm(AboutDialog& logic, QWidget* parent) : FormBase(logic, pare
     icon->setAlignment(Qt::AlignCenter);
     auto* title = new QLabel(m_logic.title());
     title->setObjectName(QStringLiteral("lblTitle"));
+    title->setTextFormat(Qt::PlainText);
     QFont font = title->font();
     font.setPointSizeF(font.pointSizeF() * 2);
     font.setBold(true);

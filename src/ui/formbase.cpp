@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QHash>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace pageloom {
@@ -67,6 +68,18 @@ void FormBase::onEnter(QComboBox* box, const std::function<void()>& event) {
 
 void FormBase::showEvent(QShowEvent* event) {
     runRefresh();
+    // Every form has a fixed border. Qt honours the fixed-size hint on Windows only;
+    // a size held by the layout (the window's minimum equal to its maximum) keeps it
+    // fixed under any window manager, and follows controls that appear or vanish.
+    // A form that fixed its own size keeps it.
+    if (minimumSize() != maximumSize()) {
+        if (QLayout* l = layout()) {
+            l->setSizeConstraint(QLayout::SetFixedSize);
+            l->activate();
+        } else {
+            setFixedSize(size());
+        }
+    }
     QDialog::showEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWidget>
 
 namespace pageloom {
 
@@ -26,6 +27,7 @@ QPushButton* namedButton(const char* objectName, const QString& caption) {
 QLabel* namedLabel(const char* objectName, const QString& caption) {
     auto* label = new QLabel(caption);
     label->setObjectName(QString::fromLatin1(objectName));
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -34,6 +36,11 @@ QGroupBox* groupBox(const QString& caption, QWidget* content) {
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(content);
     return box;
+}
+
+int twipsToPixels(int twips, const QWidget* widget, Qt::Orientation along) {
+    const int dpi = along == Qt::Horizontal ? widget->logicalDpiX() : widget->logicalDpiY();
+    return (twips * dpi + 720) / 1440;
 }
 
 void setIfDifferent(QLineEdit* box, const QString& text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QGroupBox;
 class QLabel;
@@ -17,6 +18,9 @@ QPushButton* namedButton(const char* objectName, const QString& caption);
 QLabel* namedLabel(const char* objectName, const QString& caption);
 // A group box holding one widget, or more when given a layout-less container.
 QGroupBox* groupBox(const QString& caption, QWidget* content);
+// A length given in twips (1440 to the inch) in pixels at the screen's logical density:
+// 15 twips to the pixel at 96 dots per inch.
+int twipsToPixels(int twips, const QWidget* widget, Qt::Orientation along = Qt::Horizontal);
 // Writes the text only when it differs, so the caret does not jump while typing.
 void setIfDifferent(QLineEdit* box, const QString& text);
 

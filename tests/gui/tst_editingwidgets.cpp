@@ -130,11 +130,39 @@ TEST_F(EditingWidgets, EditItemsUseTheClipboard) {
     trigger("mnuDelete");
     EXPECT_EQ(area.text(), "one one");
     select(area, 0, 3);
-    trigger("mnuCut");  // still disabled by the Copy
-    EXPECT_EQ(area.text(), "one one");
-    emit window.findChild<QMenu*>("mnuEdit")->aboutToShow();
     trigger("mnuCut");
     EXPECT_EQ(area.text(), " one");
+}
+
+// A shortcut acts on the selection and clipboard of the moment, as if the Edit menu had
+// just been opened, not on the state of its last opening.
+TEST_F(EditingWidgets, EditShortcutsActOnTheCurrentSelectionAndClipboard) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ScintillaTextArea& area = openDocument("alpha beta", 0, 0);
+    emit window.findChild<QMenu*>("mnuEdit")->aboutToShow();  // nothing to paste then
+    EXPECT_FALSE(window.findChild<QAction*>("mnuPaste")->isEnabled());
+    auto key = [&](Qt::Key k) { QTest::keyClick(&area, k, Qt::ControlModifier); };
+
+    select(area, 0, 5);
+    key(Qt::Key_C);
+    EXPECT_EQ(clipboard->text(), "alpha");
+    select(area, 6, 4);
+    key(Qt::Key_C);  // a second Copy, with Copy disabled by the first
+    EXPECT_EQ(clipboard->text(), "beta");
+    select(area, 0, 0);
+    key(Qt::Key_V);
+    EXPECT_EQ(area.text(), "betaalpha beta");
+    key(Qt::Key_X);  // nothing selected: Cut does nothing, the clipboard stays
+    EXPECT_EQ(clipboard->text(), "beta");
+    EXPECT_EQ(area.text(), "betaalpha beta");
+    click("imgCut");
+    EXPECT_EQ(clipboard->text(), "beta");
+    select(area, 0, 4);
+    key(Qt::Key_D);
+    EXPECT_EQ(area.text(), "alpha beta");
 }
 
 TEST_F(EditingWidgets, OpeningTheEditMenuSetsItsItems) {

@@ -229,7 +229,7 @@ TEST_F(MainWindowTest, WindowMenuListsOpenDocumentsAndActivatesTheChosenOne) {
 TEST_F(MainWindowTest, CloseBoxOfAnUnchangedWindowClosesIt) {
     MdiDocumentWindow* w = openDocument("x.html");
     w->close();
-    QTRY_COMPARE(window.host().windows().all().size(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.host().windows().all().isEmpty(); }));
     EXPECT_EQ(window.state().openCount(), 0);
     EXPECT_FALSE(action("mnuSave")->isEnabled());
 }

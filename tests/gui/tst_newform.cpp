@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -157,8 +158,16 @@ TEST_F(TypingInTheRealWindow, EveryMenuShortcutReachesItsItem) {
     ASSERT_EQ(withKeys.size(), 26);
     for (QAction* a : withKeys) {
         SCOPED_TRACE(a->objectName().toStdString());
-        QSignalSpy spy(a, &QAction::triggered);
         const QKeyCombination key = a->shortcut()[0];
+        // The Edit items that enable themselves take their keys through a window shortcut.
+        if (auto* own = window.findChild<QShortcut*>(a->objectName() + "Key")) {
+            own->disconnect(&window);
+            QSignalSpy spy(own, &QShortcut::activated);
+            QTest::keyClick(&doc->textArea(), key.key(), key.keyboardModifiers());
+            EXPECT_EQ(spy.count(), 1);
+            continue;
+        }
+        QSignalSpy spy(a, &QAction::triggered);
         QTest::keyClick(&doc->textArea(), key.key(), key.keyboardModifiers());
         EXPECT_EQ(spy.count(), 1);
     }

@@ -169,7 +169,12 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
                                      FileDialogMode mode) {
     LiteralFileDialog dialog(parent);
     setupFileDialog(dialog, request, mode);
-    if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty()) return std::nullopt;
+    // Not the small main window's size: a usable one, or the one the user gave it last.
+    static QSize lastSize(800, 500);
+    dialog.resize(lastSize);
+    const int result = dialog.exec();
+    lastSize = dialog.size();
+    if (result != QDialog::Accepted || dialog.chosenFile().isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(dialog.chosenFile());
 }
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QMenu>
+#include <QStyle>
 
 namespace pageloom {
 
@@ -46,11 +47,23 @@ MdiDocumentWindow* MdiDocumentWindows::create() {
     connect(window, &MdiDocumentWindow::surfaceHovered, this, &MdiDocumentWindows::surfaceHovered);
     m_area.addSubWindow(window);
     m_windows << window;
-    window->resize(m_area.viewport()->width() * 3 / 4, m_area.viewport()->height() * 3 / 4);
+    // The program's icon, not the toolkit's logo, in the window's corner.
+    if (const QIcon icon = m_area.window()->windowIcon(); !icon.isNull()) window->setWindowIcon(icon);
+    const QSize size(m_area.viewport()->width() * 3 / 4, m_area.viewport()->height() * 3 / 4);
+    window->setGeometry(QRect(placeFor(size), size));
     window->show();
     m_area.setActiveSubWindow(window);
     window->textArea().setFocus();
     return window;
+}
+
+QPoint MdiDocumentWindows::placeFor(const QSize& size) {
+    const QRect area = m_area.viewport()->rect();
+    QPoint place = m_nextPlace;
+    if (!area.contains(QRect(place, size))) place = area.topLeft();
+    const int step = std::max(m_area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &m_area), 16);
+    m_nextPlace = place + QPoint(step, step);
+    return place;
 }
 
 MdiDocumentWindow* MdiDocumentWindows::active() const {

@@ -68,9 +68,14 @@ signals:
     void surfaceHovered();
 
 private:
+    // Where the next window goes: whole inside the area, one title bar down and right of
+    // the last, and back at the top-left when the next step would leave the area.
+    QPoint placeFor(const QSize& size);
+
     QMdiArea& m_area;
     QList<MdiDocumentWindow*> m_windows;
     quint64 m_nextId = 1;
+    QPoint m_nextPlace;
 };
 
 }  // namespace pageloom

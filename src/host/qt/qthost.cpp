@@ -7,7 +7,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -23,6 +25,34 @@
 
 namespace pageloom {
 
+namespace {
+
+// A common dialog belongs to the window that opened it (the modeless Configuration
+// window, say), and that window and its focused control get the keys back after it.
+class FocusReturn {
+public:
+    explicit FocusReturn(QWidget& fallback)
+        : m_focus(QApplication::focusWidget()),
+          m_window(QApplication::activeWindow() ? QApplication::activeWindow() : &fallback) {}
+    ~FocusReturn() {
+        if (!m_window) return;
+        m_window->activateWindow();
+        if (m_focus && m_focus->window() == m_window) m_focus->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget* parent() const { return m_window; }
+
+private:
+    QPointer<QWidget> m_focus;
+    QPointer<QWidget> m_window;
+};
+
+// Our texts hold tags ("<P>") and file names may too: never read them as rich text.
+void showLabelsAsPlainText(QWidget& dialog) {
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
+
+}  // namespace
+
 QtHost::QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirectory)
     : m_main(mainWindow),
       m_windows(area),
@@ -34,6 +64,7 @@ QtHost::QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirect
 Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QString& title) {
     QMessageBox box(&m_main);
     box.setWindowTitle(title.isEmpty() ? kApplicationTitle : title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n"))
                     .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
@@ -68,29 +99,43 @@ Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QStri
 }
 
 QString QtHost::inputBox(const QString& prompt, const QString& title) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(&m_main, title.isEmpty() ? kApplicationTitle : title,
-                                               prompt, QLineEdit::Normal, {}, &ok);
-    return ok ? text : QString();
+    FocusReturn focus(m_main);
+    QInputDialog box(focus.parent());
+    const QString caption = title.isEmpty() ? kApplicationTitle : title;
+    box.setObjectName(QStringLiteral("inputBox"));
+    box.setWindowTitle(caption);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setLabelText(prompt);
+    showLabelsAsPlainText(box);
+    // Wide enough for the whole title beside the title bar's buttons.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    box.setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(caption) + 160);
+    if (box.exec() != QDialog::Accepted) return {};
+    return box.textValue();
 }
 
 std::optional<QString> QtHost::openFileDialog(const FileDialogRequest& request) {
-    return runFileDialog(&m_main, request, FileDialogMode::Open);
+    FocusReturn focus(m_main);
+    return runFileDialog(focus.parent(), request, FileDialogMode::Open);
 }
 
 std::optional<QString> QtHost::saveFileDialog(const FileDialogRequest& request) {
-    return runFileDialog(&m_main, request, FileDialogMode::Save);
+    FocusReturn focus(m_main);
+    return runFileDialog(focus.parent(), request, FileDialogMode::Save);
 }
 
 std::optional<quint32> QtHost::colourDialog() {
-    const QColor colour = QColorDialog::getColor(Qt::white, &m_main);
+    FocusReturn focus(m_main);
+    const QColor colour = QColorDialog::getColor(Qt::white, focus.parent());
     if (!colour.isValid()) return std::nullopt;
     return quint32(colour.red()) | quint32(colour.green()) << 8 | quint32(colour.blue()) << 16;
 }
 
 std::optional<PrintRequest> QtHost::printDialog(const PrintRequest& preset) {
+    FocusReturn focus(m_main);
     // On the printer that prints, so the chosen device and file stay chosen.
-    QPrintDialog dialog(&m_device, &m_main);
+    QPrintDialog dialog(&m_device, focus.parent());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     dialog.setMinMax(1, 9999);
     if (preset.fromPage > 0) dialog.setFromTo(preset.fromPage, preset.toPage);

@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMenu>
 #include <QStringDecoder>
 #include <algorithm>
@@ -70,7 +71,15 @@ ScintillaTextArea::ScintillaTextArea(QWidget* parent) : QsciScintilla(parent) {
     lexer->setFont(font);
     setLexer(lexer);
     setMarginType(0, NumberMargin);
-    setMarginWidth(0, QStringLiteral("00000"));
+    // Measuring the digits makes a font and shapes text every time; once per font does.
+    static QHash<QString, int> numberMarginWidths;
+    const QString key = font.key() + QLatin1Char('@') + QString::number(logicalDpiX());
+    if (const auto it = numberMarginWidths.constFind(key); it != numberMarginWidths.constEnd()) {
+        setMarginWidth(0, *it);
+    } else {
+        setMarginWidth(0, QStringLiteral("00000"));
+        numberMarginWidths.insert(key, marginWidth(0));
+    }
     setMarginLineNumbers(0, true);
     setMarginWidth(1, 0);
 

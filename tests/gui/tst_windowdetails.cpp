@@ -1,0 +1,157 @@
+// What a user meets in the real window: texts shown as typed, fixed dialogs, document
+// windows inside the frame, a font size undoable where it went, spoken toolbar names.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/commandids.h"
+#include "app/mainwindow.h"
+#include "app/toolbar.h"
+#include "host/qt/qthost.h"
+#include "state/commonoperations.h"
+
+namespace pageloom {
+namespace {
+
+class WindowDetails : public ::testing::Test {
+protected:
+    WindowDetails() : window(dir.path()) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    MdiDocumentWindow* openDocument(const QString& caption, const QString& text = {}) {
+        MdiDocumentWindow* w = window.host().windows().create();
+        w->setCaption(caption);
+        w->textArea().setText(text);
+        registerWindow(window.state(), caption, SaveStatus::Saved);
+        window.render();
+        return w;
+    }
+
+    QTemporaryDir dir;
+    MainWindow window;
+};
+
+TEST_F(WindowDetails, HintsShowTheirTagsAsTypedOnOneLine) {
+    auto* hint = window.findChild<QLabel*>("lblToolTip");
+    ASSERT_NE(hint, nullptr);
+    for (const char* name : {"imgParagraph", "imgLI", "imgLineBreak"}) {
+        SCOPED_TRACE(name);
+        auto* button = window.findChild<QToolButton*>(name);
+        ASSERT_NE(button, nullptr);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        const QString expected = button->accessibleDescription();
+        EXPECT_TRUE(expected.contains('<'));
+        EXPECT_EQ(hint->text(), expected);
+        EXPECT_EQ(hint->textFormat(), Qt::PlainText);
+        // Read as rich text, "<P>" or "<BR>" would break the hint onto a second line.
+        EXPECT_LT(hint->sizeHint().height(), 2 * hint->fontMetrics().height());
+    }
+}
+
+TEST_F(WindowDetails, SaveQuestionShowsAFileNameWithMarkupAsTyped) {
+    openDocument("<b>x.html", "text");
+    markActiveUnsaved(window.state(), window.host());
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    bool answered = false;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return void(QTimer::singleShot(10, answer));
+        shown = box->text();
+        format = box->textFormat();
+        answered = true;
+        box->button(QMessageBox::Cancel)->click();
+    };
+    QTimer::singleShot(0, answer);
+    window.run(QString::fromLatin1(ids::mnuClose));
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(shown.startsWith("\"<b>x.html\" has changed !")) << shown.toStdString();
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(window.host().windows().all().size(), 1);  // Cancel kept it open
+}
+
+// The window manager may resize what the toolkit lets it: only equal minimum and maximum
+// sizes keep a dialog fixed on every platform.
+TEST_F(WindowDetails, FixedDialogsHaveOneSizeAndNoMaximiseButton) {
+    for (const char* command : {ids::mnuNew, ids::mnuConfig}) {
+        SCOPED_TRACE(command);
+        QDialog* form = nullptr;
+        std::function<void()> look = [&] {
+            form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!form) {
+                for (QDialog* d : window.findChildren<QDialog*>())
+                    if (d->isVisible()) form = d;
+            }
+            if (!form) return void(QTimer::singleShot(10, look));
+            const QSize before = form->size();
+            EXPECT_EQ(form->minimumSize(), form->maximumSize());
+            form->resize(before + QSize(200, 150));
+            EXPECT_EQ(form->size(), before);
+            const Qt::WindowFlags flags = form->windowFlags();
+            EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+            EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+            EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+            form->reject();
+            if (form->isVisible()) form->done(QDialog::Rejected);
+        };
+        QTimer::singleShot(0, look);
+        window.run(QString::fromLatin1(command));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form != nullptr; }));
+    }
+}
+
+TEST_F(WindowDetails, NewWindowsLieWhollyInsideTheFrameAndCascade) {
+    const QRect area = window.mdiArea().viewport()->rect();
+    QList<QPoint> places;
+    for (int i = 0; i < 8; ++i) {
+        MdiDocumentWindow* w = openDocument(QStringLiteral("w%1.html").arg(i));
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(area.contains(w->geometry())) << w->geometry().x() << "," << w->geometry().y();
+        places << w->pos();
+    }
+    EXPECT_EQ(places[0], area.topLeft());
+    EXPECT_GT(places[1].x(), places[0].x());
+    EXPECT_GT(places[1].y(), places[0].y());
+    EXPECT_TRUE(places.count(area.topLeft()) >= 2);  // started again at the top-left
+}
+
+TEST_F(WindowDetails, FontSizeEnteredInAnotherWindowIsUndoneThere) {
+    MdiDocumentWindow* first = openDocument("first.html", "first text");
+    window.run(QString::fromLatin1(ids::fontSizeChangeEvent), {-1, "3"});
+    MdiDocumentWindow* second = openDocument("second.html", "second text");
+    ASSERT_EQ(window.host().windows().active(), second);
+    window.run(QString::fromLatin1(ids::fontSizeEnterEvent), {-1, "3"});
+    EXPECT_EQ(second->textArea().text(), "<FONT SIZE=3></FONT>second text");
+    window.run(QString::fromLatin1(ids::mnuUndo));
+    EXPECT_EQ(second->textArea().text(), "second text");
+    EXPECT_EQ(first->textArea().text(), "first text");
+}
+
+TEST_F(WindowDetails, ToolbarPicturesCarryASpokenNameAndTheirHint) {
+    const QList<ToolbarButton>& buttons = toolbarButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i].name);
+        auto* button = window.findChild<QToolButton*>(buttons[i].name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->accessibleName().isEmpty());
+        EXPECT_FALSE(button->accessibleName().contains('&'));
+        EXPECT_EQ(button->accessibleDescription(), hintText(i + 1));
+    }
+    const QList<std::pair<const char*, const char*>> named = {
+        {"imgNew", "New"}, {"imgSave", "Save"}, {"imgCut", "Cut"}, {"imgH1", "H1"},
+        {"imgBold", "Bold"}, {"imgCopy", "Copy selected text to the Clipboard"}};
+    for (const auto& [name, spoken] : named)
+        EXPECT_EQ(window.findChild<QToolButton*>(name)->accessibleName(), spoken) << name;
+}
+
+}  // namespace
+}  // namespace pageloom
