@@ -10,6 +10,7 @@ xvfb=$!
 export DISPLAY=$display
 sleep 1
 work=$(mktemp -d)
+export XDG_DATA_HOME="$work/data"
 cp "$program" "$work/pageloom"
 "$work/pageloom" >/dev/null 2>&1 &
 editor=$!

@@ -5,6 +5,7 @@
 
 #include "files/documentfile.h"
 #include "documents/documentwindow.h"
+#include "documents/filechanges.h"
 #include "state/commonoperations.h"
 #include "state/recentfiles.h"
 
@@ -23,13 +24,14 @@ bool refuseSixteenthWindow(EditorState& state, Host& host) {
 }
 
 void showDocument(EditorState& state, Host& host, const QString& caption,
-                  const DecodedText& content, SaveStatus status) {
+                  const DecodedText& content, const FileStamp& stamp, SaveStatus status) {
     state.activeMarker = ActiveMarker::Active;
     DocumentWindow& window = createDocumentWindow(state, host);
     window.setCaption(caption);
     window.setEncoding(content.encoding);
     window.textArea().setText(content.text);
     window.textArea().setSelStart(0);
+    rememberFile(state, window, stamp);
     registerWindow(state, caption, status);
     rememberRecentFile(state, host);
 }
@@ -57,13 +59,14 @@ void openDocument(EditorState& state, Host& host) {
                         MessageStyle::Warning);
         return;
     }
-    const std::optional<DecodedText> content = readDocumentFile(*chosen);
+    FileStamp stamp;
+    const std::optional<DecodedText> content = readDocumentFile(*chosen, &stamp);
     if (!content) {
         host.messageBox(QStringLiteral("This file is not a HTML text file !"), MessageStyle::Stop,
                         QStringLiteral("Open Error"));
         return;
     }
-    showDocument(state, host, *chosen, *content, SaveStatus::Saved);
+    showDocument(state, host, *chosen, *content, stamp, SaveStatus::Saved);
     state.view.saveStatus.reset();
 }
 
@@ -74,14 +77,15 @@ void openRecentFile(EditorState& state, Host& host, int n) {
     RecentEntry& entry = state.view.recentEntries[n - 1];
     entry.checked = true;
     const QString path = entry.path.trimmed();
-    const std::optional<DecodedText> content = readDocumentFile(path);
+    FileStamp stamp;
+    const std::optional<DecodedText> content = readDocumentFile(path, &stamp);
     if (!content) {
         host.messageBox(kQuoteMark + path + kQuoteMark + QStringLiteral(" is not found !"),
                         MessageStyle::Stop, QStringLiteral("Open Error"));
         return;
     }
     // Counted as unsaved from the start; the save-status label stays as it was.
-    showDocument(state, host, path, *content, SaveStatus::Unsaved);
+    showDocument(state, host, path, *content, stamp, SaveStatus::Unsaved);
 }
 
 }  // namespace pageloom

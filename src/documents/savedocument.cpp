@@ -3,26 +3,13 @@
 
 #include <QFileInfo>
 
+#include "documents/filechanges.h"
+#include "documents/journal.h"
 #include "files/documentfile.h"
 #include "state/commonoperations.h"
 #include "state/recentfiles.h"
 
 namespace pageloom {
-
-namespace {
-
-// Writes the window to its caption's file and sets the slot and label by the outcome:
-// a failed write must never read "Saved", or the next close would ask nothing.
-bool writeAndMark(EditorState& state, Host& host, DocumentWindow& window, int slot) {
-    const bool written = writeDocumentFile(window.caption(), window);
-    const SaveStatus status = written ? SaveStatus::Saved : SaveStatus::Unsaved;
-    state.documents.slot(slot).saveStatus = status;
-    state.view.saveStatus = status;
-    if (written) rememberRecentFile(state, host);
-    return written;
-}
-
-}  // namespace
 
 FileDialogRequest saveFileRequest(const QString& fileName) {
     return {{{QStringLiteral("All File (*.*)"), QStringLiteral("*.*")},
@@ -30,6 +17,23 @@ FileDialogRequest saveFileRequest(const QString& fileName) {
              {QStringLiteral("Publish File (*.pub)"), QStringLiteral("*.pub")}},
             2,
             fileName};
+}
+
+bool writeDocument(EditorState& state, Host& host, DocumentWindow& window,
+                   std::optional<int> slot) {
+    if (!slot) slot = state.documents.findSlot(window.caption());
+    if (!slot) return false;
+    FileStamp stamp;
+    const bool written = writeDocumentFile(window.caption(), window, &stamp);
+    // A failed write must never read "Saved", or the next close would ask nothing.
+    const SaveStatus status = written ? SaveStatus::Saved : SaveStatus::Unsaved;
+    state.documents.slot(*slot).saveStatus = status;
+    state.view.saveStatus = status;
+    if (!written) return false;
+    rememberFile(state, window, stamp);
+    forgetJournalEntry(state, window.id());
+    rememberRecentFile(state, host);
+    return true;
 }
 
 void saveDocument(EditorState& state, Host& host) {
@@ -40,8 +44,8 @@ void saveDocument(EditorState& state, Host& host) {
         showInternalError(host);
         return;
     }
-    if (!writeAndMark(state, host, *window, *slot))
-        showSaveError(host);
+    if (clearToWrite(state, host, *window) != WriteClearance::Write) return;
+    if (!writeDocument(state, host, *window, slot)) showSaveError(host);
 }
 
 void saveDocumentAs(EditorState& state, Host& host) {
@@ -61,7 +65,7 @@ void saveDocumentAs(EditorState& state, Host& host) {
     // The new name stays even when the write fails.
     window->setCaption(name);
     state.documents.slot(*slot).caption = name;
-    if (!writeAndMark(state, host, *window, *slot))
+    if (!writeDocument(state, host, *window, slot))
         host.messageBox(QStringLiteral("Some error occurs when saveing the file(") + kQuoteMark +
                             name + kQuoteMark + QStringLiteral(")!!\r") +
                             QStringLiteral("please report to program vendor for this problem !"),

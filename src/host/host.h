@@ -78,6 +78,9 @@ public:
     virtual QDateTime now() const = 0;
     // The folder of the executable when writable, otherwise the per-user data folder.
     virtual QString programDirectory() const = 0;
+    // The per-user folder for the program's own data, where the crash journal is kept;
+    // empty when there is none.
+    virtual QString dataDirectory() const = 0;
     virtual QString currentDirectory() const = 0;
     virtual bool setCurrentDirectory(const QString& path) = 0;
     // Ends the process after the current event.

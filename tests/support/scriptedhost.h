@@ -56,6 +56,7 @@ public:
     bool startProcess(const QString& program, const QStringList& arguments) override;
     QDateTime now() const override { return clock; }
     QString programDirectory() const override { return m_programDirectory; }
+    QString dataDirectory() const override { return dataFolder; }
     QString currentDirectory() const override;
     bool setCurrentDirectory(const QString& path) override;
     void quit() override { quitCalled = true; }
@@ -74,6 +75,7 @@ public:
     QStringList openedWithDesktop;  // every path handed to the desktop, opened or not
     bool desktopOpens = true;
     QStringList dataFolders;
+    QString dataFolder;  // empty: no journal
 
 private:
     struct Message { Answer result; };

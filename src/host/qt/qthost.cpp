@@ -156,6 +156,10 @@ QString resolveProgramDirectory() {
 
 QString QtHost::programDirectory() const { return m_programDirectory; }
 
+QString QtHost::dataDirectory() const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 QString QtHost::currentDirectory() const { return QDir::currentPath(); }
 
 bool QtHost::setCurrentDirectory(const QString& path) { return QDir::setCurrent(path); }
