@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include "app/mainwindow.h"
+
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 
@@ -52,6 +54,16 @@ void handleEndingSignals(QObject* owner, std::function<void()> onSignal) {
     Q_UNUSED(owner);
     Q_UNUSED(onSignal);
 #endif
+}
+
+void endOnSignals(MainWindow& window) {
+    handleEndingSignals(&window, [&window] {
+        window.writeJournalAndLetGo();
+#ifdef Q_OS_UNIX
+        // At once: unwinding a question that is open could act on its answer.
+        ::_exit(0);
+#endif
+    });
 }
 
 }  // namespace pageloom
