@@ -10,12 +10,16 @@
 #include "documents/opendocument.h"
 #include "documents/savedocument.h"
 #include "editing/editcommands.h"
+#include "editing/elementcommands.h"
 #include "editing/elementopeners.h"
+#include "editing/findcommands.h"
+#include "editing/formcommands.h"
 #include "editing/rulecommands.h"
 #include "editing/striptags.h"
 #include "editing/tablecommands.h"
 #include "editing/tagcommands.h"
 #include "editing/undo.h"
+#include "printing/printcommands.h"
 #include "state/commonoperations.h"
 #include "state/settingsfile.h"
 #include "tools/browse.h"
@@ -67,14 +71,19 @@ QList<CommandRow> rows() {
         {mnuClose, "&Close", "", {}, Doc, plain(closeDocumentCommand)},
         {mnuSave, "&Save", "Ctrl+S", imgSave, Doc, plain(saveDocument)},
         {mnuSaveAs, "Save &As...", "Ctrl+A", {}, Doc, plain(saveDocumentAs)},
-        {mnuPageSetup, "Page Set&up...", "", {}, Doc, {}},
-        {mnuPrint, "&Print...", "Ctrl+P", imgPrinter, Doc, {}},
+        {mnuPageSetup, "Page Set&up...", "", {}, Doc, plain(openPageSetup)},
+        {mnuPrint, "&Print...", "Ctrl+P", {}, Doc, plain(printWithDialog)},
+        {mnuPrintPreview, "Print Pre&view...", "", {}, Doc, plain(previewDocument)},
         {mnuExit, "E&xit", "", imgExit, Any, plain(exitCommand)},
         {mnuUndo, "&Undo", "Ctrl+Z", {}, Doc, plain(undoOrRedo)},
         {mnuCut, "Cu&t", "Ctrl+X", imgCut, Doc, plain(cutSelection)},
         {mnuCopy, "&Copy", "Ctrl+C", {}, Doc, plain(copySelection)},
         {mnuPaste, "&Paste", "Ctrl+V", imgPaste, Doc, plain(pasteClipboard)},
         {mnuDelete, "&Delete", "Ctrl+D", {}, Doc, plain(deleteSelection)},
+        // Not in the document group: they do nothing while no document is open.
+        {mnuFind, "&Find...", "Ctrl+Shift+F", {}, Any, plain(openFind)},
+        {mnuFindNext, "Find &Next", "F3", {}, Any, plain(findNextMatch)},
+        {mnuReplace, "&Replace...", "Ctrl+H", {}, Any, plain(openReplace)},
         {mnuComments, "&Comments", "", {}, Doc, plain(insertComment)},
         {mnuTitle, "Ti&tles", "", {}, Doc, tag(mnuTitle)},
         {mnuH1, "H1", "Ctrl+F1", imgH1, Doc, tag(mnuH1)},
@@ -83,11 +92,11 @@ QList<CommandRow> rows() {
         {mnuH4, "H4", "Ctrl+F4", imgH4, Doc, tag(mnuH4)},
         {mnuH5, "H5", "Ctrl+F5", imgH5, Doc, tag(mnuH5)},
         {mnuH6, "H6", "Ctrl+F6", imgH6, Doc, tag(mnuH6)},
-        {mnuList, "&List", "Ctrl+L", imgListing, Doc, {}},
-        {mnuForms, "&Forms", "Ctrl+F", imgForms, Doc, {}},
+        {mnuList, "&List", "Ctrl+L", imgListing, Doc, plain(openListDialog)},
+        {mnuForms, "&Forms", "Ctrl+F", imgForms, Doc, plain(openHtmlForms)},
         {mnuTable, "&Table", "Ctrl+T", imgTable, Doc, plain(openTable)},
-        {mnuLink, "Lin&k", "Ctrl+K", imgLinks, Doc, {}},
-        {mnuImage, "&Image", "Ctrl+I", imgImage, Doc, {}},
+        {mnuLink, "Lin&k", "Ctrl+K", imgLinks, Doc, plain(openLinkDialog)},
+        {mnuImage, "&Image", "Ctrl+I", imgImage, Doc, plain(openImageDialog)},
         {mnuAllTags, "&All Tags", "", {}, Doc, plain(openTagCatalogue)},
         {mnuCharEntities, "&Special Character", "", imgCharacter, Doc, plain(openSpecialCharacters)},
         {mnuBodyColor, "&Body Color", "", imgBody, Doc, plain(openBodyDialog)},
@@ -131,6 +140,7 @@ QList<CommandRow> rows() {
 
         // Toolbar buttons without a menu twin.
         {imgCopy, {}, {}, {}, Doc, plain(copyFromToolbar)},
+        {imgPrinter, {}, {}, {}, Doc, plain(printFromToolbar)},
         {imgParagraph, {}, {}, {}, Doc, tag(imgParagraph)},
         {imgNumberList, {}, {}, {}, Doc, tag(imgNumberList)},
         {imgBulletList, {}, {}, {}, Doc, tag(imgBulletList)},
@@ -178,8 +188,9 @@ QList<MenuLine> layout() {
     const MenuLine E{MenuLine::End, {}};
     return {
         {M, mnuFile}, {I, mnuNew}, {I, mnuOpen}, {I, mnuClose}, S, {I, mnuSave}, {I, mnuSaveAs},
-        S, {I, mnuPageSetup}, {I, mnuPrint}, S, {I, mnuExit}, E, {M, mnuEdit}, {I, mnuUndo}, S,
-        {I, mnuCut}, {I, mnuCopy}, {I, mnuPaste}, S, {I, mnuDelete}, E, {M, mnuInsert},
+        S, {I, mnuPageSetup}, {I, mnuPrint}, {I, mnuPrintPreview}, S, {I, mnuExit}, E, {M, mnuEdit}, {I, mnuUndo}, S,
+        {I, mnuCut}, {I, mnuCopy}, {I, mnuPaste}, S, {I, mnuDelete}, S, {I, mnuFind},
+        {I, mnuFindNext}, {I, mnuReplace}, E, {M, mnuInsert},
         {I, mnuComments}, {I, mnuTitle}, {M, mnuHeader}, {I, mnuH1}, {I, mnuH2}, {I, mnuH3},
         {I, mnuH4}, {I, mnuH5}, {I, mnuH6}, E, S, {I, mnuList}, {I, mnuForms}, {I, mnuTable},
         {I, mnuLink}, {I, mnuImage}, S, {I, mnuAllTags}, {I, mnuCharEntities}, E,

@@ -24,10 +24,10 @@ bool closeDocument(EditorState& state, Host& host) {
         // The other program's version is not overwritten unasked; reloaded, the window
         // stays open to show it.
         if (clearToWrite(state, host, *window) != WriteClearance::Write) return false;
-        if (!writeDocumentFile(caption, *window)) {
-            showSaveError(host);
-            return false;
-        }
+        // A declined re-encoding keeps the window, as a failed write does.
+        const SaveOutcome outcome = writeWindow(host, *window, caption);
+        if (outcome == SaveOutcome::Failed) showSaveError(host);
+        if (outcome != SaveOutcome::Written) return false;
     }
     const quint64 id = window->id();
     unregisterWindow(state, caption);

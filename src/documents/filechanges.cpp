@@ -44,17 +44,17 @@ Answer askOverwriteOrReload(Host& host, const DocumentWindow& window, bool unsav
 }
 
 bool reload(EditorState& state, Host& host, DocumentWindow& window) {
-    FileStamp stamp;
-    const std::optional<DecodedText> content = readDocumentFile(documentPath(window), &stamp);
-    if (!content) {
+    // Only a regular file, read up to its own size, as a recent entry is.
+    const DocumentRead read = readDocumentFile(documentPath(window), kNoSizeLimit);
+    if (read.status != ReadStatus::Read) {
         host.messageBox(QStringLiteral("This file is not a HTML text file !"), MessageStyle::Stop,
                         QStringLiteral("Open Error"));
         return false;
     }
-    window.setEncoding(content->encoding);
-    window.textArea().setText(content->text);
+    window.setEncoding(read.content.encoding);
+    window.textArea().setText(read.content.text);
     window.textArea().setSelStart(0);
-    rememberFile(state, window, stamp);
+    rememberFile(state, window, read.stamp);
     setStatus(state, window, SaveStatus::Saved);
     forgetJournalEntry(state, window.id());
     return true;
@@ -97,7 +97,7 @@ void checkActiveOnDisk(EditorState& state, Host& host) {
     if (isUnsaved(state, *window)) {
         switch (askOverwriteOrReload(host, *window, true)) {
             case Answer::Yes:
-                if (!writeDocument(state, host, *window)) showSaveError(host);
+                if (writeDocument(state, host, *window) == SaveOutcome::Failed) showSaveError(host);
                 return;
             case Answer::No: reload(state, host, *window); return;
             default: state.knownFiles[window->id()].declinedHash = onDisk; return;

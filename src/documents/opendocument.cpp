@@ -1,8 +1,6 @@
 // Open and the recent-file entries: reading a file into a new document window.
 #include "documents/opendocument.h"
 
-#include <QFileInfo>
-
 #include "files/documentfile.h"
 #include "documents/documentwindow.h"
 #include "documents/filechanges.h"
@@ -24,14 +22,15 @@ bool refuseSixteenthWindow(EditorState& state, Host& host) {
 }
 
 void showDocument(EditorState& state, Host& host, const QString& caption,
-                  const DecodedText& content, const FileStamp& stamp, SaveStatus status) {
+                  const DocumentRead& read, SaveStatus status) {
+    const DecodedText& content = read.content;
     state.activeMarker = ActiveMarker::Active;
     DocumentWindow& window = createDocumentWindow(state, host);
     window.setCaption(caption);
     window.setEncoding(content.encoding);
     window.textArea().setText(content.text);
     window.textArea().setSelStart(0);
-    rememberFile(state, window, stamp);
+    rememberFile(state, window, read.stamp);
     registerWindow(state, caption, status);
     rememberRecentFile(state, host);
 }
@@ -51,22 +50,23 @@ void openDocument(EditorState& state, Host& host) {
     if (refuseSixteenthWindow(state, host)) return;
     const std::optional<QString> chosen = host.openFileDialog(openFileRequest());
     if (!chosen) return;
-    const QFileInfo info(*chosen);
-    if (!info.exists()) return;
-    if (info.size() > kLargestOpenedFile) {
-        host.messageBox(QStringLiteral("This file is too big for this editor,") + kLineBreak +
-                            QStringLiteral("please use an other editor program to create Web page !"),
-                        MessageStyle::Warning);
-        return;
+    // One read judges the file: what it is, its size, then its content.
+    const DocumentRead read = readDocumentFile(*chosen, kLargestOpenedFile);
+    switch (read.status) {
+        case ReadStatus::Read: break;
+        case ReadStatus::Missing: return;
+        case ReadStatus::TooBig:
+            host.messageBox(QStringLiteral("This file is too big for this editor,") + kLineBreak +
+                                QStringLiteral("please use an other editor program to create Web page !"),
+                            MessageStyle::Warning);
+            return;
+        case ReadStatus::NotRegular:
+        case ReadStatus::Unreadable:
+            host.messageBox(QStringLiteral("This file is not a HTML text file !"),
+                            MessageStyle::Stop, QStringLiteral("Open Error"));
+            return;
     }
-    FileStamp stamp;
-    const std::optional<DecodedText> content = readDocumentFile(*chosen, &stamp);
-    if (!content) {
-        host.messageBox(QStringLiteral("This file is not a HTML text file !"), MessageStyle::Stop,
-                        QStringLiteral("Open Error"));
-        return;
-    }
-    showDocument(state, host, *chosen, *content, stamp, SaveStatus::Saved);
+    showDocument(state, host, *chosen, read, SaveStatus::Saved);
     state.view.saveStatus.reset();
 }
 
@@ -77,15 +77,15 @@ void openRecentFile(EditorState& state, Host& host, int n) {
     RecentEntry& entry = state.view.recentEntries[n - 1];
     entry.checked = true;
     const QString path = entry.path.trimmed();
-    FileStamp stamp;
-    const std::optional<DecodedText> content = readDocumentFile(path, &stamp);
-    if (!content) {
+    // No size limit here, but only a regular file, read up to its own size.
+    const DocumentRead read = readDocumentFile(path, kNoSizeLimit);
+    if (read.status != ReadStatus::Read) {
         host.messageBox(kQuoteMark + path + kQuoteMark + QStringLiteral(" is not found !"),
                         MessageStyle::Stop, QStringLiteral("Open Error"));
         return;
     }
     // Counted as unsaved from the start; the save-status label stays as it was.
-    showDocument(state, host, path, *content, stamp, SaveStatus::Unsaved);
+    showDocument(state, host, path, read, SaveStatus::Unsaved);
 }
 
 }  // namespace pageloom

@@ -11,29 +11,48 @@
 
 namespace pageloom {
 
+SaveOutcome writeDocument(EditorState& state, Host& host, DocumentWindow& window,
+                          std::optional<int> slot) {
+    if (!slot) slot = state.documents.findSlot(window.caption());
+    if (!slot) return SaveOutcome::Failed;
+    FileStamp stamp;
+    const SaveOutcome outcome = writeWindow(host, window, window.caption(), &stamp);
+    const bool written = outcome == SaveOutcome::Written;
+    // A failed write must never read "Saved", or the next close would ask nothing.
+    const SaveStatus status = written ? SaveStatus::Saved : SaveStatus::Unsaved;
+    state.documents.slot(*slot).saveStatus = status;
+    state.view.saveStatus = status;
+    if (!written) return outcome;
+    rememberFile(state, window, stamp);
+    forgetJournalEntry(state, window.id());
+    rememberRecentFile(state, host);
+    return outcome;
+}
+
+SaveOutcome writeWindow(Host& host, DocumentWindow& window, const QString& path,
+                        FileStamp* stamp) {
+    TextEncoding encoding = window.encoding();
+    if (!fitsOwnEncoding(window)) {
+        // Re-encoding changes every non-ASCII byte of the file: only with the user's word.
+        if (host.messageBox(kQuoteMark + window.caption() + kQuoteMark +
+                                QStringLiteral(" holds characters that its file's encoding "
+                                               "cannot store.\r\rSave it as UTF-8 ? Every "
+                                               "non-ASCII character in it is then written in "
+                                               "UTF-8."),
+                            MessageStyle::QuestionYesNo) != Answer::Yes)
+            return SaveOutcome::Declined;
+        encoding = TextEncoding::Utf8;
+    }
+    return writeDocumentFile(path, window, encoding, stamp) ? SaveOutcome::Written
+                                                            : SaveOutcome::Failed;
+}
+
 FileDialogRequest saveFileRequest(const QString& fileName) {
     return {{{QStringLiteral("All File (*.*)"), QStringLiteral("*.*")},
              {QStringLiteral("HTML File (*.html, *.htm)"), QStringLiteral("*.html; *.htm")},
              {QStringLiteral("Publish File (*.pub)"), QStringLiteral("*.pub")}},
             2,
             fileName};
-}
-
-bool writeDocument(EditorState& state, Host& host, DocumentWindow& window,
-                   std::optional<int> slot) {
-    if (!slot) slot = state.documents.findSlot(window.caption());
-    if (!slot) return false;
-    FileStamp stamp;
-    const bool written = writeDocumentFile(window.caption(), window, &stamp);
-    // A failed write must never read "Saved", or the next close would ask nothing.
-    const SaveStatus status = written ? SaveStatus::Saved : SaveStatus::Unsaved;
-    state.documents.slot(*slot).saveStatus = status;
-    state.view.saveStatus = status;
-    if (!written) return false;
-    rememberFile(state, window, stamp);
-    forgetJournalEntry(state, window.id());
-    rememberRecentFile(state, host);
-    return true;
 }
 
 void saveDocument(EditorState& state, Host& host) {
@@ -45,7 +64,7 @@ void saveDocument(EditorState& state, Host& host) {
         return;
     }
     if (clearToWrite(state, host, *window) != WriteClearance::Write) return;
-    if (!writeDocument(state, host, *window, slot)) showSaveError(host);
+    if (writeDocument(state, host, *window, slot) == SaveOutcome::Failed) showSaveError(host);
 }
 
 void saveDocumentAs(EditorState& state, Host& host) {
@@ -65,7 +84,7 @@ void saveDocumentAs(EditorState& state, Host& host) {
     // The new name stays even when the write fails.
     window->setCaption(name);
     state.documents.slot(*slot).caption = name;
-    if (!writeDocument(state, host, *window, slot))
+    if (writeDocument(state, host, *window, slot) == SaveOutcome::Failed)
         host.messageBox(QStringLiteral("Some error occurs when saveing the file(") + kQuoteMark +
                             name + kQuoteMark + QStringLiteral(")!!\r") +
                             QStringLiteral("please report to program vendor for this problem !"),

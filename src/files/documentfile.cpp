@@ -1,25 +1,20 @@
 // Reading a document file whole and writing a document back to its file.
 #include "files/documentfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "files/savefile.h"
 
 namespace pageloom {
 
-std::optional<DecodedText> readDocumentFile(const QString& path, FileStamp* stamp) {
+DocumentRead readDocumentFile(const QString& path, qint64 maxBytes) {
     // The time is taken before reading: a write in between then shows as a change.
     const qint64 modifiedMs = QFileInfo(path).lastModified().toMSecsSinceEpoch();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    if (stamp) {
-        *stamp = stampOfBytes(path, bytes);
-        stamp->modifiedMs = modifiedMs;
-    }
-    return decodeText(bytes);
+    FileRead file = readRegularFile(path, maxBytes);
+    if (file.status != ReadStatus::Read) return {file.status, {}, {}};
+    FileStamp stamp = stampOfBytes(path, file.bytes);
+    stamp.modifiedMs = modifiedMs;
+    return {ReadStatus::Read, decodeText(file.bytes), stamp};
 }
 
 QString textWithFinalLineBreak(const QString& text) {
@@ -27,13 +22,18 @@ QString textWithFinalLineBreak(const QString& text) {
     return text + kLineBreak;
 }
 
-bool writeDocumentFile(const QString& path, DocumentWindow& window, FileStamp* stamp) {
-    TextEncoding encoding = window.encoding();
-    const QByteArray bytes =
-        encodeTextLosslessly(textWithFinalLineBreak(window.textArea().text()), encoding);
-    if (!writeFileAtomically(path, bytes)) return false;
+bool fitsOwnEncoding(DocumentWindow& window) {
+    return encodeText(textWithFinalLineBreak(window.textArea().text()), window.encoding())
+        .has_value();
+}
+
+bool writeDocumentFile(const QString& path, DocumentWindow& window, TextEncoding encoding,
+                       FileStamp* stamp) {
+    const std::optional<QByteArray> bytes =
+        encodeText(textWithFinalLineBreak(window.textArea().text()), encoding);
+    if (!bytes || !writeFileAtomically(path, *bytes)) return false;
     window.setEncoding(encoding);
-    if (stamp) *stamp = stampOfBytes(path, bytes);
+    if (stamp) *stamp = stampOfBytes(path, *bytes);
     return true;
 }
 

@@ -2,23 +2,33 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 #include "files/filestamp.h"
+#include "files/regularfile.h"
 #include "files/textcodec.h"
 
 namespace pageloom {
 
-// The whole content decoded; nothing when the file cannot be opened or read. The stamp,
-// when given, receives what was read.
-std::optional<DecodedText> readDocumentFile(const QString& path, FileStamp* stamp = nullptr);
+struct DocumentRead {
+    ReadStatus status = ReadStatus::Unreadable;
+    DecodedText content;  // when status is Read
+    FileStamp stamp;      // what was read, when status is Read
+};
+
+// The whole content decoded, read as readRegularFile reads.
+DocumentRead readDocumentFile(const QString& path, qint64 maxBytes);
 
 // The text as it is written: one CR LF appended unless it already ends with a line break.
 QString textWithFinalLineBreak(const QString& text);
 
-// Writes the text (with its final line break) in the window's encoding, switching the
-// window to UTF-8 when its encoding cannot hold the text. False on failure; the old
-// file is then whole. The stamp, when given, receives what was written.
-bool writeDocumentFile(const QString& path, DocumentWindow& window, FileStamp* stamp = nullptr);
+// Whether the window's own encoding can hold the text it would write.
+bool fitsOwnEncoding(DocumentWindow& window);
+
+// Writes the text (with its final line break) in the given encoding, which the window
+// takes once the file is written. Never re-encodes on its own: false when the encoding
+// cannot hold the text or the write fails; the old file is then whole.
+// The stamp, when given, receives what was written.
+bool writeDocumentFile(const QString& path, DocumentWindow& window, TextEncoding encoding,
+                       FileStamp* stamp = nullptr);
 
 }  // namespace pageloom

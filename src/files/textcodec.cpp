@@ -1,4 +1,5 @@
-// Bytes to text and back: UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise.
+// Bytes to text and back: UTF-16 after its byte-order mark, UTF-8 when the bytes are valid
+// UTF-8, Windows-1252 otherwise.
 #include "files/textcodec.h"
 
 #include <QStringDecoder>
@@ -44,9 +45,50 @@ std::optional<QByteArray> encodeWindows1252(const QString& text) {
     return bytes;
 }
 
+// Only well-formed UTF-16 (even length, surrogates in pairs) is taken, so that every
+// character reaches the text area whole and encodes back to the same bytes.
+std::optional<QString> decodeUtf16(const QByteArray& bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const unsigned char a = in[2 * i], b = in[2 * i + 1];
+        out[i] = QChar(char16_t(bigEndian ? (a << 8) | b : (b << 8) | a));
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return std::nullopt;
+    }
+    return text;
+}
+
+QByteArray encodeUtf16(const QString& text, bool bigEndian) {
+    // The mark is what tells the reader the file is UTF-16: it is always written.
+    const bool marked = text.startsWith(QChar(0xFEFF));
+    const qsizetype units = text.size() + (marked ? 0 : 1);
+    QByteArray bytes(units * 2, Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+    auto put = [&](qsizetype i, char16_t c) {
+        out[2 * i + (bigEndian ? 0 : 1)] = static_cast<unsigned char>(c >> 8);
+        out[2 * i + (bigEndian ? 1 : 0)] = static_cast<unsigned char>(c & 0xFF);
+    };
+    qsizetype i = 0;
+    if (!marked) put(i++, 0xFEFF);
+    for (const QChar c : text) put(i++, c.unicode());
+    return bytes;
+}
+
 }  // namespace
 
 DecodedText decodeText(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE")) {
+        if (auto text = decodeUtf16(bytes, false)) return {*text, TextEncoding::Utf16LE};
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        if (auto text = decodeUtf16(bytes, true)) return {*text, TextEncoding::Utf16BE};
+    }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
                                                     QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
@@ -55,7 +97,12 @@ DecodedText decodeText(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding) {
-    if (encoding == TextEncoding::Windows1252) return encodeWindows1252(text);
+    switch (encoding) {
+        case TextEncoding::Windows1252: return encodeWindows1252(text);
+        case TextEncoding::Utf16LE: return encodeUtf16(text, false);
+        case TextEncoding::Utf16BE: return encodeUtf16(text, true);
+        case TextEncoding::Utf8: break;
+    }
     QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     return QByteArray(utf8.encode(text));
 }
@@ -64,6 +111,20 @@ QByteArray encodeTextLosslessly(const QString& text, TextEncoding& encoding) {
     if (auto bytes = encodeText(text, encoding)) return *bytes;
     encoding = TextEncoding::Utf8;
     return *encodeText(text, encoding);
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines << text.mid(start);
+    return lines;
 }
 
 }  // namespace pageloom

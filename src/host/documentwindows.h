@@ -8,7 +8,8 @@
 
 namespace pageloom {
 
-enum class TextEncoding { Utf8, Windows1252 };
+// Utf16 files carry their byte-order mark, which stays in the text as U+FEFF.
+enum class TextEncoding { Utf8, Windows1252, Utf16LE, Utf16BE };
 
 class DocumentWindow {
 public:

@@ -5,10 +5,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "host/dialog.h"
 #include "host/documentwindows.h"
+#include "host/printer.h"
 
 namespace pageloom {
 
@@ -44,6 +46,8 @@ struct PrintRequest {
     int toPage = 0;
     int copies = 1;
 };
+
+enum class MousePointer { Default, Hourglass };
 
 class Host {
 public:
@@ -81,6 +85,9 @@ public:
     // The per-user folder for the program's own data, where the crash journal is kept;
     // empty when there is none.
     virtual QString dataDirectory() const = 0;
+    // The folder of the executable, writable or not: a settings file there is read when
+    // the program's directory (the per-user folder) has none.
+    virtual QString executableDirectory() const { return programDirectory(); }
     virtual QString currentDirectory() const = 0;
     virtual bool setCurrentDirectory(const QString& path) = 0;
     // Ends the process after the current event.
@@ -94,6 +101,20 @@ public:
     // Folders that may hold the program's read-only files, in the order they are
     // searched: beside the executable first, then the installed data folders.
     virtual QStringList dataDirectories() const = 0;
+
+    // Printing
+    // The one printer of the run; the print dialog works on it and keeps its choices.
+    virtual Printer& printer() = 0;
+    // The pointer over the active document window.
+    virtual void setMousePointer(MousePointer pointer) = 0;
+    // Shows the pages that draw lays out on the printer it is given, modally; a print
+    // from the preview draws again on the real printer.
+    virtual void printPreview(const std::function<void(Printer&)>& draw) = 0;
+    // Today as month-day-year with hyphens: "03-07-2004".
+    QString dateText() const { return now().date().toString(QStringLiteral("MM-dd-yyyy")); }
+    // A whole number by a picture of digit places: '0' always shows a digit, '#' only
+    // when the number has one there; digits beyond the picture are never cut.
+    static QString formatNumber(qint64 value, const QString& picture);
 };
 
 }  // namespace pageloom

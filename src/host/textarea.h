@@ -5,6 +5,16 @@
 
 namespace pageloom {
 
+// How TextArea::find matches. Without matchCase, letters match in either case; with
+// wholeWord, a match must start and end where the kind of character changes (word,
+// punctuation, space, line end), as the text control's own search has it.
+struct FindOptions {
+    bool matchCase = false;
+    bool wholeWord = false;
+    bool wrap = false;     // at an end of the text, go on from the other end
+    bool forward = true;
+};
+
 // Positions count UTF-16 code units of text() from 0; a CR LF counts as two.
 // Setting selStart empties the selection; a start past the end puts the caret at the
 // end; a length reaching past the end selects to the end; negative values count as 0.
@@ -28,6 +38,10 @@ public:
     // The length units from start (fewer at the end of the text), read without moving
     // the selection; start and end follow the rules of the selection.
     virtual QString textRange(qsizetype start, qsizetype length) const = 0;
+    // Selects the next match of what: forward, the first one starting at or after the
+    // selection's end; backward, the last one ending at or before the selection's start.
+    // False when there is none (an empty what never matches); the selection then stays.
+    virtual bool find(const QString& what, const FindOptions& options) = 0;
 };
 
 }  // namespace pageloom

@@ -1,6 +1,7 @@
 // The one process-wide record of the editor.
 #include "state/editorstate.h"
 
+#include "dialogs/finddialog.h"
 #include "dialogs/ruledialog.h"
 #include "dialogs/specialchardialog.h"
 #include "dialogs/tagsdialog.h"

@@ -15,14 +15,14 @@
 
 namespace pageloom {
 
+class FindDialog;
 class JournalFolder;
 class RuleDialog;
 class SpecialCharDialog;
 class TagsDialog;
 
-inline const QString kQuoteMark = QStringLiteral("\"");
+// kQuoteMark and kListIndent live with kLineBreak (files/textcodec.h), where dialogs see them.
 inline const QString kHashMark = QStringLiteral("#");
-inline const QString kListIndent = QStringLiteral("   ");
 
 // Whether a document window is open: the guard of the toolbar's document commands.
 enum class ActiveMarker { None, Active };
@@ -118,6 +118,8 @@ struct EditorState {
     // The horizontal rule and the tag catalogue: hidden after OK, kept until unloaded.
     std::unique_ptr<RuleDialog> ruleDialog;
     std::unique_ptr<TagsDialog> tagsDialog;
+    // Find and Replace: hidden when closed, so Find Next goes on with its query.
+    std::unique_ptr<FindDialog> findDialog;
 
     MainWindowView view;
 

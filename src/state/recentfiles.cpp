@@ -14,6 +14,8 @@ void rememberRecentFile(EditorState& state, Host& host) {
     DocumentWindow* window = host.windows().active();
     if (!window) return;
     const QString path = window->caption();
+    // The settings file keeps one entry a line: such a path could not come back.
+    if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) return;
     QList<RecentEntry>& entries = state.view.recentEntries;
     for (const RecentEntry& entry : entries)
         if (entry.path.trimmed() == path) return;

@@ -15,7 +15,7 @@ bool addRecentEntry(EditorState& state, const QString& path);
 
 // Registers the active window's caption: a new file goes to the bottom of a list that is
 // not yet full, or to the top of a full one, whose last entry is dropped. A file already
-// listed keeps its place.
+// listed keeps its place. A path holding a line break is not listed.
 void rememberRecentFile(EditorState& state, Host& host);
 
 }  // namespace pageloom

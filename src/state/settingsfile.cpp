@@ -2,8 +2,8 @@
 #include "state/settingsfile.h"
 
 #include <QDir>
-#include <QFile>
 
+#include "files/regularfile.h"
 #include "files/textcodec.h"
 #include "files/savefile.h"
 #include "state/recentfiles.h"
@@ -15,21 +15,6 @@ namespace {
 const QString kListHeader = QStringLiteral("[CurrentFileList]");
 const QString kPersonHeader = QStringLiteral("[PersonInfo]");
 const QString kBrowserHeader = QStringLiteral("[Browser]");
-
-// CR LF, LF and CR all end a line; a final line end adds no empty line.
-QStringList splitLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines << text.mid(start);
-    return lines;
-}
 
 // A value with a line break would split its line and could add lines of its own.
 QString oneLine(QString value) {
@@ -82,20 +67,24 @@ void readSettingsText(EditorState& state, const QString& text) {
 }
 
 void readSettingsFile(EditorState& state, Host& host) {
-    QFile file(QDir(host.currentDirectory()).filePath(kSettingsFileName));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // When the program's folder is not writable its settings live in the per-user folder;
+    // until the first exit writes one there, a file beside the program still counts.
+    FileRead file = readRegularFile(QDir(host.currentDirectory()).filePath(kSettingsFileName),
+                                    kLargestSettingsFile);
+    const QString beside = host.executableDirectory();
+    if (file.status == ReadStatus::Missing &&
+        QDir(beside).absolutePath() != QDir(host.currentDirectory()).absolutePath())
+        file = readRegularFile(QDir(beside).filePath(kSettingsFileName), kLargestSettingsFile);
+    // Anything but a regular file of sane size reads as no file at all.
+    if (file.status != ReadStatus::Read) {
         state.view.recentSeparatorVisible = false;
         return;
     }
-    const QByteArray bytes = file.readAll();
-    const bool failed = file.error() != QFileDevice::NoError;
-    DecodedText decoded = decodeText(bytes);
+    DecodedText decoded = decodeText(file.bytes);
     state.settingsEncoding = decoded.encoding;
     // A BOM from another editor would hide the first header.
     if (decoded.text.startsWith(QChar(0xFEFF))) decoded.text.remove(0, 1);
     readSettingsText(state, decoded.text);
-    // What was read before a failure stays; the separator goes.
-    if (failed) state.view.recentSeparatorVisible = false;
 }
 
 QString settingsFileText(const EditorState& state) {

@@ -9,9 +9,12 @@
 namespace pageloom {
 
 inline const QString kSettingsFileName = QStringLiteral("pageloom.ini");
+// A larger settings file is not the program's: it is read as no file.
+inline constexpr qint64 kLargestSettingsFile = 64 * 1024 * 1024;
 
-// Reads pageloom.ini from the current directory into Settings and the recent entries.
-// A missing file leaves everything empty; nothing is reported.
+// Reads pageloom.ini from the current directory into Settings and the recent entries;
+// when none is there, the one beside the executable. A missing file, or one that is not a
+// regular file, leaves everything empty; nothing is reported.
 void readSettingsFile(EditorState& state, Host& host);
 // Reads the sections of the file's text, as readSettingsFile does.
 void readSettingsText(EditorState& state, const QString& text);

@@ -11,10 +11,27 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "ui/widgets.h"
 
 namespace pageloom {
+
+namespace {
+
+// Laying out text costs the multi-line box time that grows with the square of a line's
+// length: a value from a hand-edited settings file could hold the dialog for minutes.
+// Longer values are shown cut, and stay whole in the dialog unless the user edits them.
+constexpr qsizetype kShownLength = 8192;
+
+QString shownPart(const QString& value) {
+    if (value.size() <= kShownLength) return value;
+    qsizetype cut = kShownLength;
+    if (value[cut - 1].isHighSurrogate()) --cut;
+    return value.left(cut) + QChar(0x2026);
+}
+
+}  // namespace
 
 ConfigForm::ConfigForm(ConfigDialog& logic, QWidget* parent)
     : FormBase(logic, parent), m_logic(logic) {
@@ -54,15 +71,25 @@ ConfigForm::ConfigForm(ConfigDialog& logic, QWidget* parent)
     layout->addLayout(buttons);
     setMinimumWidth(420);
 
+    // What the user edits is what the value becomes, shown part and all.
     connect(m_name, &QPlainTextEdit::textChanged, this, [this] {
-        handle([&] { m_logic.nameChanged(m_name->toPlainText()); });
+        handle([&] {
+            m_shown[0] = m_name->toPlainText();
+            m_logic.nameChanged(*m_shown[0]);
+        });
     });
-    connect(m_company, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.companyChanged(t); }); });
-    connect(m_email, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.emailChanged(t); }); });
-    connect(m_browser, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.browserChanged(t); }); });
+    auto edits = [this](QLineEdit* box, int index,
+                        std::function<void(ConfigDialog&, const QString&)> changed) {
+        connect(box, &QLineEdit::textEdited, this, [this, index, changed](const QString& t) {
+            handle([&] {
+                m_shown[index] = t;
+                changed(m_logic, t);
+            });
+        });
+    };
+    edits(m_company, 1, [](ConfigDialog& d, const QString& t) { d.companyChanged(t); });
+    edits(m_email, 2, [](ConfigDialog& d, const QString& t) { d.emailChanged(t); });
+    edits(m_browser, 3, [](ConfigDialog& d, const QString& t) { d.browserChanged(t); });
     for (QLineEdit* box : {m_company, m_email, m_browser})
         onEnter(box, [this] { m_logic.enterPressed(); });
     connect(browse, &QPushButton::clicked, this, [this] { handle([&] { m_logic.browse(); }); });
@@ -83,10 +110,19 @@ bool ConfigForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ConfigForm::refresh() {
-    if (m_name->toPlainText() != m_logic.name()) m_name->setPlainText(m_logic.name());
-    setIfDifferent(m_company, m_logic.company());
-    setIfDifferent(m_email, m_logic.email());
-    setIfDifferent(m_browser, m_logic.browser());
+    // A box is set only when the value it stands for changed, so a cut value that the
+    // user is editing is not put back under the caret.
+    if (!m_shown[0] || *m_shown[0] != m_logic.name()) {
+        m_shown[0] = m_logic.name();
+        m_name->setPlainText(shownPart(m_logic.name()));
+    }
+    QLineEdit* boxes[] = {nullptr, m_company, m_email, m_browser};
+    const QString* values[] = {nullptr, &m_logic.company(), &m_logic.email(), &m_logic.browser()};
+    for (int i = 1; i < 4; ++i) {
+        if (m_shown[i] && *m_shown[i] == *values[i]) continue;
+        m_shown[i] = *values[i];
+        setIfDifferent(boxes[i], shownPart(*values[i]));
+    }
 }
 
 }  // namespace pageloom

@@ -4,6 +4,8 @@
 #include "dialogs/configdialog.h"
 #include "ui/formbase.h"
 
+#include <optional>
+
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -24,6 +26,8 @@ private:
     QLineEdit* m_company;
     QLineEdit* m_email;
     QLineEdit* m_browser;
+    // The value each box stands for (name, company, e-mail, browser), which it may show cut.
+    std::optional<QString> m_shown[4];
 };
 
 }  // namespace pageloom

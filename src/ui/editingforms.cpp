@@ -1,5 +1,6 @@
 // The forms of the editing commands and element dialogs.
 #include "ui/bodyform.h"
+#include "ui/findform.h"
 #include "ui/formlists.h"
 #include "ui/specialcharform.h"
 
@@ -8,6 +9,7 @@ namespace pageloom {
 void registerEditingForms() {
     bind<BodyForm, BodyDialog>(QStringLiteral("frmBody"));
     bind<SpecialCharForm, SpecialCharDialog>(SpecialCharDialog::name());
+    bind<FindForm, FindDialog>(FindDialog::name());
 }
 
 }  // namespace pageloom

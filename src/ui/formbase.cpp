@@ -2,12 +2,33 @@
 #include "ui/formbase.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QHash>
 #include <QLineEdit>
 
 namespace pageloom {
 
 namespace {
+
+// Takes Return and Enter at a combo box, after its line edit has passed them on.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* parent, std::function<void()> onEnter)
+        : QObject(parent), m_onEnter(std::move(onEnter)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        m_onEnter();
+        return true;
+    }
+
+private:
+    std::function<void()> m_onEnter;
+};
 
 QHash<QString, FormFactory>& registry() {
     static QHash<QString, FormFactory> forms;
@@ -32,11 +53,16 @@ void FormBase::handle(const std::function<void()>& event) {
     if (m_refreshing) return;
     event();
     runRefresh();
+    emit handled();
     if (m_logic.isDone()) done(m_logic.accepted() ? Accepted : Rejected);
 }
 
 void FormBase::onEnter(QLineEdit* box, const std::function<void()>& event) {
     connect(box, &QLineEdit::returnPressed, this, [this, event] { handle(event); });
+}
+
+void FormBase::onEnter(QComboBox* box, const std::function<void()>& event) {
+    box->installEventFilter(new EnterFilter(box, [this, event] { handle(event); }));
 }
 
 void FormBase::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 
 #include "host/dialog.h"
 
+class QComboBox;
 class QLineEdit;
 
 namespace pageloom {
@@ -17,6 +18,12 @@ public:
     FormBase(Dialog& logic, QWidget* parent);
 
     Dialog& logic() { return m_logic; }
+    // Puts the logic object's state into the widgets again (a kept dialog shown anew).
+    void runRefresh();
+
+signals:
+    // After each event the logic handled, so the opener can show what it changed.
+    void handled();
 
 protected:
     // Puts what the logic object holds into the widgets.
@@ -25,6 +32,9 @@ protected:
     void handle(const std::function<void()>& event);
     // Enter in a text box reaches the logic as key code 13.
     void onEnter(QLineEdit* box, const std::function<void()>& event);
+    // Enter in an editable combo box, once per key: the combo hands an unused Return back
+    // to its line edit, so the line edit's returnPressed would come twice.
+    void onEnter(QComboBox* box, const std::function<void()>& event);
 
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -37,7 +47,6 @@ private:
 protected:
     // True while refresh() writes the widgets, so their change signals are not events.
     bool refreshing() const { return m_refreshing; }
-    void runRefresh();
 };
 
 // Builds the form of a dialog by its formName(); nullptr for an unknown one.

@@ -15,9 +15,15 @@ void bind(const QString& formName) {
 
 // The forms of the editing commands and element dialogs.
 void registerEditingForms();
+// The forms of the element dialogs with a history: links, images and lists.
+void registerElementForms();
 // The forms of the file commands and settings.
 void registerFileForms();
 // The forms of the horizontal rule, the tag catalogue and the table builder.
 void registerTableForms();
+// The forms of printing.
+void registerPrintingForms();
+// The forms of the HTML-form builder.
+void registerFormBuilderForms();
 
 }  // namespace pageloom

@@ -8,8 +8,11 @@ namespace pageloom {
 
 void registerAllForms() {
     registerEditingForms();
+    registerElementForms();
     registerFileForms();
     registerTableForms();
+    registerPrintingForms();
+    registerFormBuilderForms();
     bind<NewFormForm, NewFormDialog>(QStringLiteral("frmNewFormDialog"));
     bind<AboutForm, AboutDialog>(QStringLiteral("frmAboutPageloom"));
 }

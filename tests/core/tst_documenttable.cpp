@@ -75,9 +75,11 @@ TEST_F(CommonOperations, SameFileTwiceMarksTheFirstSlot) {
 }
 
 // Written out on its own, in the order the group is set, so a slip in the command table shows.
-TEST(DocumentCommands, AreTheThirtyMenuEntriesThatNeedADocument) {
+// Print Preview joins the thirty: it shows the active document's pages.
+TEST(DocumentCommands, AreTheMenuEntriesThatNeedADocument) {
     const QStringList expected = {
         "mnuClose",     "mnuSave",       "mnuSaveAs",      "mnuPageSetup", "mnuPrint",
+        "mnuPrintPreview",
         "mnuUndo",      "mnuCopy",       "mnuCut",         "mnuPaste",     "mnuDelete",
         "mnuBodyColor", "mnuComments",   "mnuTitle",       "mnuHeader",    "mnuList",
         "mnuForms",     "mnuTable",      "mnuLink",        "mnuImage",     "mnuCharEntities",

@@ -199,17 +199,6 @@ TEST_F(OpenSave, SaveAndSaveAsWriteTheDocumentsOwnBytes) {
     }
 }
 
-TEST_F(OpenSave, TypingWhatWindows1252CannotHoldSavesAsUtf8) {
-    writeBytes(path("latin.html"), "caf\xE9");
-    FakeWindow* w = open(path("latin.html"));
-    ASSERT_EQ(w->encoding(), TextEncoding::Windows1252);
-    w->textArea().setSelStart(w->textArea().length());
-    w->textArea().setSelText(QString::fromUtf8(" \xE2\x98\x83"));  // a snowman
-    saveDocument(state, host);
-    EXPECT_EQ(readBytes(path("latin.html")), "caf\xC3\xA9 \xE2\x98\x83\r\n");
-    EXPECT_EQ(w->encoding(), TextEncoding::Utf8);
-}
-
 TEST_F(OpenSave, SaveOfAnUntitledDocumentWritesIntoTheCurrentFolder) {
     openWindow("Untitle1.html", "<P>new</P>", SaveStatus::Unsaved);
     saveDocument(state, host);

@@ -13,20 +13,9 @@
 namespace pageloom {
 namespace {
 
-// The openers that later work builds. Each entry goes once its command lands; a wired
-// control still named here fails the test, so the list only shrinks.
+// Controls whose command is still to be built: each entry goes once its command lands,
+// and a wired control still named here fails the test, so the list only shrinks.
 const QSet<QString> kNotYetWired = {
-    "mnuPageSetup",
-    "mnuPrint",
-    "imgPrinter",
-    "mnuList",
-    "imgListing",
-    "mnuForms",
-    "imgForms",
-    "mnuLink",
-    "imgLinks",
-    "mnuImage",
-    "imgImage",
 };
 
 TEST(CommandRegistry, EveryMenuItemAndToolbarButtonHasACommand) {

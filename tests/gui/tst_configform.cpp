@@ -89,5 +89,36 @@ TEST_F(ConfigFormTest, CancelKeepsTheSettings) {
     EXPECT_EQ(form->findChild<QLineEdit*>("txtCompany")->text(), "Loom");
 }
 
+// A 5 MB value from a hand-edited settings file is shown cut, so the dialog shows at once;
+// OK without an edit keeps every value whole, and an edit stores what the box shows.
+TEST_F(ConfigFormTest, VeryLongValuesShowCutAndStayWhole) {
+    const QString huge = QString(5 * 1000 * 1000 - 1, QLatin1Char('n')) + QLatin1Char('Z');
+    window.state().settings = {huge, huge, huge, huge};
+    QDialog* form = openForm();
+    ASSERT_NE(form, nullptr);
+    auto* name = form->findChild<QPlainTextEdit*>("txtName");
+    auto* company = form->findChild<QLineEdit*>("txtCompany");
+    EXPECT_LT(name->toPlainText().size(), 10000);
+    EXPECT_TRUE(name->toPlainText().endsWith(QChar(0x2026)));
+    EXPECT_LT(company->text().size(), 10000);
+    form->findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_TRUE(shownForms().isEmpty());
+    for (const QString* value : {&window.state().settings.name, &window.state().settings.company,
+                                 &window.state().settings.email,
+                                 &window.state().settings.browserPath})
+        EXPECT_TRUE(*value == huge) << "a value was changed by showing it";
+
+    form = openForm();
+    ASSERT_NE(form, nullptr);
+    name = form->findChild<QPlainTextEdit*>("txtName");
+    name->moveCursor(QTextCursor::End);
+    QTest::keyClicks(name, "xy");
+    EXPECT_TRUE(name->toPlainText().endsWith(QString(QChar(0x2026)) + "xy")) << "typing stays";
+    const QString edited = name->toPlainText();
+    form->findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_EQ(window.state().settings.name, edited);
+    EXPECT_TRUE(window.state().settings.email == huge);
+}
+
 }  // namespace
 }  // namespace pageloom

@@ -35,10 +35,11 @@ TEST(FileChangedWindow, BecomingActiveOffersTheOtherProgramsVersion) {
     MdiDocumentWindows& windows = window.host().windows();
 
     MdiDocumentWindow* opened = windows.create();
-    FileStamp stamp;
+    const DocumentRead read = readDocumentFile(file, kNoSizeLimit);
+    ASSERT_EQ(read.status, ReadStatus::Read);
     opened->setCaption(file);
-    opened->textArea().setText(readDocumentFile(file, &stamp)->text);
-    rememberFile(window.state(), *opened, stamp);
+    opened->textArea().setText(read.content.text);
+    rememberFile(window.state(), *opened, read.stamp);
     registerWindow(window.state(), file, SaveStatus::Saved);
     MdiDocumentWindow* other = windows.create();
     other->setCaption(QStringLiteral("Untitle2.html"));

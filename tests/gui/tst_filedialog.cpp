@@ -14,6 +14,9 @@
 #include "dialogs/configdialog.h"
 #include "documents/opendocument.h"
 #include "documents/savedocument.h"
+#include "editorfixture.h"
+#include "fakewindows.h"
+#include "files/documentfile.h"
 #include "host/qt/filedialog.h"
 
 namespace pageloom {
@@ -129,6 +132,37 @@ TEST_F(FileDialogTest, SaveAsKeepsTheTypedNameWhenTheEntryChanges) {
         choose(dialog, n);
         EXPECT_EQ(name->text().toStdString(), "page.htm");
     }
+}
+
+// Qt reads «say "hi".html» as the list of names «hi»: the dialogs must take it as typed,
+// and saving to it must leave the file «hi» beside it alone.
+TEST_F(FileDialogTest, QuotedNameIsTakenLiterally) {
+    const QString hi = QDir(dir.path()).filePath("hi");
+    writeBytes(hi, "keep");
+    const QString quoted = QDir(dir.path()).filePath("say \"hi\".html");
+    for (FileDialogMode mode : {FileDialogMode::Save, FileDialogMode::Open}) {
+        SCOPED_TRACE(mode == FileDialogMode::Save ? "Save As" : "Open");
+        LiteralFileDialog dialog(nullptr);
+        setupFileDialog(dialog, mode == FileDialogMode::Save ? saveFileRequest({}) : openFileRequest(),
+                        mode);
+        dialog.setDirectory(dir.path());
+        dialog.show();
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->clear();
+        QTest::keyClicks(name, "say \"hi\".html");
+        QTest::keyClick(name, Qt::Key_Return);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.chosenFile(), quoted);
+        if (mode == FileDialogMode::Save) {
+            // What Save As then writes, through the document writer.
+            FakeWindow window(1, dir.path());
+            window.textArea().setText("<P>said</P>");
+            ASSERT_TRUE(writeDocumentFile(dialog.chosenFile(), window, TextEncoding::Utf8));
+        }
+    }
+    EXPECT_EQ(readBytes(hi), "keep");
+    EXPECT_EQ(readBytes(quoted), "<P>said</P>\r\n");
 }
 
 TEST(FilePattern, MatchesLikeTheSystemsOwnDialog) {

@@ -43,10 +43,12 @@ protected:
 TEST_F(MainWindowTest, MenusHoldEveryItemInOrder) {
     const QList<std::pair<const char*, QStringList>> menus = {
         {"mnuFile", {"&New\tCtrl+N", "&Open\tCtrl+O", "&Close", "-", "&Save\tCtrl+S",
-                     "Save &As...\tCtrl+A", "-", "Page Set&up...", "&Print...\tCtrl+P", "-",
+                     "Save &As...\tCtrl+A", "-", "Page Set&up...", "&Print...\tCtrl+P",
+                     "Print Pre&view...", "-",
                      "E&xit"}},
         {"mnuEdit", {"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
-                     "&Delete\tCtrl+D"}},
+                     "&Delete\tCtrl+D", "-",
+                     "&Find...\tCtrl+Shift+F", "Find &Next\tF3", "&Replace...\tCtrl+H"}},
         {"mnuInsert", {"&Comments", "Ti&tles", "&Heading", "-", "&List\tCtrl+L",
                        "&Forms\tCtrl+F", "&Table\tCtrl+T", "Lin&k\tCtrl+K", "&Image\tCtrl+I", "-",
                        "&All Tags", "&Special Character"}},

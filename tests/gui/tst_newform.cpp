@@ -154,7 +154,7 @@ TEST_F(TypingInTheRealWindow, EveryMenuShortcutReachesItsItem) {
             a->disconnect(&window);  // only the shortcut's delivery is under test
             withKeys << a;
         }
-    ASSERT_EQ(withKeys.size(), 23);
+    ASSERT_EQ(withKeys.size(), 26);
     for (QAction* a : withKeys) {
         SCOPED_TRACE(a->objectName().toStdString());
         QSignalSpy spy(a, &QAction::triggered);

@@ -17,6 +17,7 @@ namespace pageloom {
 struct ChildLimits {
     bool unprivileged = false;  // root becomes nobody first
     long fileSizeLimit = -1;    // bytes a written file may reach; -1 for none
+    unsigned timeoutSeconds = 0;  // a child still running then dies of SIGALRM; 0 for none
 };
 
 // What the child found wrong, one line per failed check.
@@ -45,6 +46,7 @@ inline QString runInChild(const ChildLimits& limits, const std::function<void(Ch
     if (pid == 0) {
         ::close(channel[0]);
         ChildReport report;
+        if (limits.timeoutSeconds > 0) ::alarm(limits.timeoutSeconds);
         if (limits.unprivileged && ::geteuid() == 0) {
             const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 &&
                                  ::setuid(65534) == 0;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "host/textsearch.h"
+
 namespace pageloom {
 
 namespace {
@@ -16,6 +18,14 @@ qsizetype wholeCharacter(const QString& text, qsizetype position) {
 }
 
 }  // namespace
+
+bool MemoryTextArea::find(const QString& what, const FindOptions& options) {
+    const qsizetype at = findInText(m_text, what, m_start, m_start + m_length, options);
+    if (at < 0) return false;
+    m_start = at;
+    m_length = what.size();
+    return true;
+}
 
 QString MemoryTextArea::textRange(qsizetype start, qsizetype length) const {
     const qsizetype from = wholeCharacter(m_text, std::clamp<qsizetype>(start, 0, m_text.size()));

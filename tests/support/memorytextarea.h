@@ -16,6 +16,7 @@ public:
     QString selText() const override { return m_text.mid(m_start, m_length); }
     void setSelText(const QString& text) override;
     QString textRange(qsizetype start, qsizetype length) const override;
+    bool find(const QString& what, const FindOptions& options) override;
 
 private:
     QString m_text;

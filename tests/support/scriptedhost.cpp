@@ -87,4 +87,11 @@ QString ScriptedHost::currentDirectory() const { return QDir::currentPath(); }
 
 bool ScriptedHost::setCurrentDirectory(const QString& path) { return QDir::setCurrent(path); }
 
+void ScriptedHost::expectPreview() { m_steps.push_back(Preview{}); }
+
+void ScriptedHost::printPreview(const std::function<void(Printer&)>& draw) {
+    take<Preview>("print preview");
+    draw(previewRecorder);
+}
+
 }  // namespace pageloom

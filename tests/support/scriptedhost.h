@@ -8,6 +8,7 @@
 
 #include "fakewindows.h"
 #include "host/host.h"
+#include "recordingprinter.h"
 
 namespace pageloom {
 
@@ -57,12 +58,25 @@ public:
     QDateTime now() const override { return clock; }
     QString programDirectory() const override { return m_programDirectory; }
     QString dataDirectory() const override { return dataFolder; }
+    QString executableDirectory() const override {
+        return executableFolder.isEmpty() ? m_programDirectory : executableFolder;
+    }
     QString currentDirectory() const override;
     bool setCurrentDirectory(const QString& path) override;
     void quit() override { quitCalled = true; }
     FakeWindows& windows() override { return m_windows; }
     bool openWithDesktop(const QString& path) override;
     QStringList dataDirectories() const override { return dataFolders; }
+
+    // Printing
+    RecordingPrinter& printer() override { return recorder; }
+    void setMousePointer(MousePointer p) override { pointers << p; }
+    // The next print preview lays its pages out on previewRecorder.
+    void expectPreview();
+    void printPreview(const std::function<void(Printer&)>& draw) override;
+    RecordingPrinter recorder;
+    RecordingPrinter previewRecorder;
+    QList<MousePointer> pointers;  // every pointer set, in order
 
     QList<ShownMessage> messages;
     QList<FileDialogRequest> fileDialogs;
@@ -76,6 +90,8 @@ public:
     bool desktopOpens = true;
     QStringList dataFolders;
     QString dataFolder;  // empty: no journal
+    // The executable's folder when it is not the program's directory.
+    QString executableFolder;
 
 private:
     struct Message { Answer result; };
@@ -85,7 +101,9 @@ private:
     struct Colour { std::optional<quint32> colour; };
     struct Print { std::optional<PrintRequest> request; };
     struct DialogScript { std::function<void(Dialog&)> script; };
-    using Step = std::variant<Message, Input, OpenFile, SaveFile, Colour, Print, DialogScript>;
+    struct Preview {};
+    using Step =
+        std::variant<Message, Input, OpenFile, SaveFile, Colour, Print, DialogScript, Preview>;
 
     template <typename T>
     T take(const char* what);

@@ -88,6 +88,57 @@ inline const QList<TextRangeCase>& textRangeCases() {
     return cases;
 }
 
+// find: the text, the selection before, what is looked for, how, and the selection after
+// (unchanged when nothing is found).
+struct FindCase {
+    const char* name;
+    QString text;
+    qsizetype start;
+    qsizetype length;
+    QString what;
+    FindOptions options;
+    bool found;
+    qsizetype expectedStart;
+    qsizetype expectedLength;
+};
+
+inline const QList<FindCase>& findCases() {
+    constexpr FindOptions fwd{};
+    constexpr FindOptions fwdWrap{.wrap = true};
+    constexpr FindOptions back{.forward = false};
+    constexpr FindOptions backWrap{.wrap = true, .forward = false};
+    constexpr FindOptions cased{.matchCase = true};
+    constexpr FindOptions word{.wholeWord = true};
+    static const QList<FindCase> cases = {
+        {"ForwardFromTheCaret", "one two one", 0, 0, "one", fwd, true, 0, 3},
+        {"ForwardStartsAfterTheSelection", "one two one", 0, 3, "one", fwd, true, 8, 3},
+        {"ForwardStopsAtTheEnd", "one two one", 8, 3, "one", fwd, false, 8, 3},
+        {"ForwardWrapsToTheStart", "one two one", 8, 3, "one", fwdWrap, true, 0, 3},
+        {"BackwardEndsBeforeTheSelection", "one two one", 8, 3, "one", back, true, 0, 3},
+        {"BackwardFindsTheAdjacentMatch", "abab", 2, 2, "ab", back, true, 0, 2},
+        {"BackwardFromInsideTheText", "xx yy xx", 3, 2, "xx", back, true, 0, 2},
+        {"BackwardOverlapping", "aaa", 3, 0, "aa", back, true, 1, 2},
+        {"BackwardStopsAtTheStart", "one two one", 0, 3, "one", back, false, 0, 3},
+        {"BackwardWrapsToTheEnd", "one two one", 0, 3, "one", backWrap, true, 8, 3},
+        {"CaseIgnoredByDefault", "Hello hello", 0, 0, "HELLO", fwd, true, 0, 5},
+        {"MatchCase", "Hello hello", 0, 0, "hello", cased, true, 6, 5},
+        {"MatchCaseNotFound", "Hello", 0, 0, "hello", cased, false, 0, 0},
+        {"CaseIgnoredBeyondAscii", QString::fromUtf8("x ÉTÉ"), 0, 0, QString::fromUtf8("été"), fwd,
+         true, 2, 3},
+        {"AnyPartOfAWord", "cat concat cat", 0, 3, "cat", fwd, true, 7, 3},
+        {"WholeWordSkipsPartsOfWords", "cat concat cat", 0, 3, "cat", word, true, 11, 3},
+        {"WholeWordInsideMarkup", "<b>bold</b>", 1, 1, "b", word, true, 9, 1},
+        {"WholeWordBeyondAscii", QString::fromUtf8("café caf"), 0, 0, "caf", word, true, 5, 3},
+        {"WholeWordOfPunctuation", "a<b>c", 0, 0, "<b>", word, true, 1, 3},
+        {"WholeWordPunctuationRun", "<<b>", 0, 0, "<b>", word, false, 0, 0},
+        {"CrLfCountsAsTwo", "a\r\nb\r\nb", 0, 0, "b", fwd, true, 3, 1},
+        {"PositionsInUtf16Units", QString::fromUtf8("é😀 x😀"), 0, 0, QString::fromUtf8("x😀"), fwd,
+         true, 4, 3},
+        {"EmptyIsNeverFound", "abc", 1, 1, "", fwdWrap, false, 1, 1},
+    };
+    return cases;
+}
+
 // Runs every case on a fresh text area from the factory.
 inline void checkTextAreaContract(const std::function<std::unique_ptr<TextArea>()>& make) {
     for (const TextAreaCase& c : textAreaCases()) {
@@ -111,6 +162,17 @@ inline void checkTextAreaContract(const std::function<std::unique_ptr<TextArea>(
         EXPECT_EQ(area->textRange(c.start, c.length), c.expected);
         EXPECT_EQ(area->selStart(), start);
         EXPECT_EQ(area->selLength(), length);
+    }
+    for (const FindCase& c : findCases()) {
+        SCOPED_TRACE(c.name);
+        auto area = make();
+        area->setText(c.text);
+        area->setSelStart(c.start);
+        area->setSelLength(c.length);
+        EXPECT_EQ(area->find(c.what, c.options), c.found);
+        EXPECT_EQ(area->selStart(), c.expectedStart);
+        EXPECT_EQ(area->selLength(), c.expectedLength);
+        EXPECT_EQ(area->text(), c.text);
     }
 }
 

@@ -2,6 +2,9 @@
 #include "host/qt/filedialog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QFileDialog>
@@ -62,7 +65,48 @@ private:
     QString m_patterns;
 };
 
+QLineEdit* nameEdit(const QFileDialog& dialog) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// The typed name with quotes, as a path in the dialog's folder; empty for other names.
+QString literalTypedPath(const QFileDialog& dialog) {
+    QLineEdit* edit = nameEdit(dialog);
+    if (!edit || !edit->text().contains(QLatin1Char('"'))) return {};
+    return QDir::cleanPath(QDir(dialog.directory().absolutePath())
+                               .absoluteFilePath(QDir::fromNativeSeparators(edit->text())));
+}
+
 }  // namespace
+
+QString LiteralFileDialog::chosenFile() const {
+    if (!m_literal.isEmpty()) return m_literal;
+    const QStringList files = selectedFiles();
+    return files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+}
+
+void LiteralFileDialog::accept() {
+    const QString path = literalTypedPath(*this);
+    if (path.isEmpty()) {
+        m_literal.clear();
+        QFileDialog::accept();
+        return;
+    }
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        setDirectory(path);
+        nameEdit(*this)->clear();
+        return;
+    }
+    if (fileMode() == ExistingFile && !info.exists()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                 .arg(info.fileName()));
+        return;
+    }
+    m_literal = path;
+    QDialog::accept();
+}
 
 void setupFileDialog(QFileDialog& dialog, const FileDialogRequest& request, FileDialogMode mode) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -108,14 +152,25 @@ void setupFileDialog(QFileDialog& dialog, const FileDialogRequest& request, File
         apply(labels[index - 1]);
     }
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+
+    // Qt disables Open for a quoted name when the names it reads from it do not exist;
+    // the literal name decides. Connected after Qt's own update, so this one has the say.
+    if (mode == FileDialogMode::Open && name) {
+        QObject::connect(name, &QLineEdit::textChanged, &dialog, [&dialog] {
+            const QString path = literalTypedPath(dialog);
+            auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QPushButton* open = box ? box->button(QDialogButtonBox::Open) : nullptr;
+            if (!path.isEmpty() && open) open->setEnabled(QFileInfo::exists(path));
+        });
+    }
 }
 
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                      FileDialogMode mode) {
-    QFileDialog dialog(parent);
+    LiteralFileDialog dialog(parent);
     setupFileDialog(dialog, request, mode);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return QDir::toNativeSeparators(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(dialog.chosenFile());
 }
 
 }  // namespace pageloom

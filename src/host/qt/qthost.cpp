@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,7 +26,10 @@ namespace pageloom {
 QtHost::QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirectory)
     : m_main(mainWindow),
       m_windows(area),
-      m_programDirectory(programDirectory.isEmpty() ? resolveProgramDirectory() : programDirectory) {}
+      m_programDirectory(programDirectory.isEmpty() ? resolveProgramDirectory() : programDirectory),
+      // A directory given by a test stands for both.
+      m_executableDirectory(programDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                       : programDirectory) {}
 
 Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QString& title) {
     QMessageBox box(&m_main);
@@ -85,12 +89,16 @@ std::optional<quint32> QtHost::colourDialog() {
 }
 
 std::optional<PrintRequest> QtHost::printDialog(const PrintRequest& preset) {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, &m_main);
+    // On the printer that prints, so the chosen device and file stay chosen.
+    QPrintDialog dialog(&m_device, &m_main);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, 9999);
     if (preset.fromPage > 0) dialog.setFromTo(preset.fromPage, preset.toPage);
+    if (preset.copies > 0) m_device.setCopyCount(preset.copies);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return PrintRequest{dialog.fromPage(), dialog.toPage(), printer.copyCount()};
+    const bool range = m_device.printRange() == QPrinter::PageRange;
+    return PrintRequest{range ? m_device.fromPage() : 0, range ? m_device.toPage() : 0,
+                        m_device.copyCount()};
 }
 
 void QtHost::showDialog(Dialog& dialog) {
@@ -104,6 +112,7 @@ void QtHost::showDialog(Dialog& dialog) {
 
 void QtHost::showModeless(Dialog& dialog) {
     if (QDialog* shown = m_modeless.value(&dialog); shown && shown->isVisible()) {
+        if (auto* form = qobject_cast<FormBase*>(shown)) form->runRefresh();
         shown->raise();
         shown->activateWindow();
         return;
@@ -120,6 +129,10 @@ void QtHost::showModeless(Dialog& dialog) {
     QObject::connect(form, &QDialog::finished, form, [this, form, key] {
         if (m_modeless.value(key) == form) m_modeless.remove(key);
         form->deleteLater();
+        if (modelessChanged) modelessChanged();
+    });
+    // A modeless form's events change the state behind the main window's back.
+    QObject::connect(form, &FormBase::handled, form, [this] {
         if (modelessChanged) modelessChanged();
     });
     m_modeless.insert(key, form);
@@ -159,6 +172,7 @@ QString QtHost::programDirectory() const { return m_programDirectory; }
 QString QtHost::dataDirectory() const {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
+QString QtHost::executableDirectory() const { return m_executableDirectory; }
 
 QString QtHost::currentDirectory() const { return QDir::currentPath(); }
 
@@ -180,6 +194,33 @@ QStringList QtHost::dataDirectories() const {
                                          QStandardPaths::LocateDirectory);
     folders.removeDuplicates();
     return folders;
+}
+
+void QtHost::setMousePointer(MousePointer pointer) {
+    MdiDocumentWindow* window = m_windows.active();
+    if (!window) return;
+    const bool busy = pointer == MousePointer::Hourglass;
+    if (busy) window->setCursor(Qt::WaitCursor);
+    else window->unsetCursor();
+    // Scintilla sets its own pointer over the text on every move.
+    window->textArea().SendScintilla(QsciScintillaBase::SCI_SETCURSOR,
+                                     busy ? QsciScintillaBase::SC_CURSORWAIT
+                                          : QsciScintillaBase::SC_CURSORNORMAL);
+}
+
+void QtHost::printPreview(const std::function<void(Printer&)>& draw) {
+    QPrintPreviewDialog dialog(&m_device, &m_main);
+    dialog.setObjectName(QStringLiteral("frmPrintPreview"));
+    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* device) {
+        QtPrinter pages(*device);
+        // A print from the preview's own dialog may ask for a range of pages.
+        if (device->printRange() == QPrinter::PageRange)
+            pages.setPageRange(device->fromPage(), device->toPage());
+        draw(pages);
+    });
+    dialog.resize(m_main.width() * 9 / 10, m_main.height() * 9 / 10);
+    dialog.exec();
 }
 
 }  // namespace pageloom

@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "host/qt/mdidocumentwindows.h"
+#include "host/qt/qtprinter.h"
 
 class QWidget;
 class QDialog;
@@ -35,12 +36,18 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     QString programDirectory() const override;
     QString dataDirectory() const override;
+    QString executableDirectory() const override;
     QString currentDirectory() const override;
     bool setCurrentDirectory(const QString& path) override;
     void quit() override;
     MdiDocumentWindows& windows() override { return m_windows; }
     bool openWithDesktop(const QString& path) override;
     QStringList dataDirectories() const override;
+
+    // Printing
+    QtPrinter& printer() override { return m_printer; }
+    void setMousePointer(MousePointer pointer) override;
+    void printPreview(const std::function<void(Printer&)>& draw) override;
 
     // Called after a modeless dialog handled an event, so the main window can redraw.
     std::function<void()> modelessChanged;
@@ -50,6 +57,9 @@ private:
     MdiDocumentWindows m_windows;
     QHash<const Dialog*, QPointer<QDialog>> m_modeless;
     QString m_programDirectory;
+    QPrinter m_device{QPrinter::HighResolution};
+    QtPrinter m_printer{m_device};
+    QString m_executableDirectory;
 };
 
 // The program's own directory: the executable's folder when writable, otherwise the

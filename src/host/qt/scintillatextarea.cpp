@@ -1,6 +1,8 @@
 // The document's text control: QScintilla under the TextArea contract.
 #include "host/qt/scintillatextarea.h"
 
+#include "host/textsearch.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerhtml.h>
@@ -176,6 +178,33 @@ QString ScintillaTextArea::textRange(qsizetype start, qsizetype length) const {
     const long fromBytes = long(toBytes(std::max<qsizetype>(start, 0)));
     const qsizetype from = toUnits(fromBytes);
     return bytesBetween(fromBytes, long(toBytes(from + std::max<qsizetype>(length, 0))));
+}
+
+bool ScintillaTextArea::find(const QString& what, const FindOptions& options) {
+    if (what.isEmpty()) return false;
+    if (!options.matchCase && foldsBeyondAscii(what)) {
+        // Scintilla folds only ASCII letters: "été" would miss "ÉTÉ". The same rules over
+        // the text instead.
+        const qsizetype start = selStart();
+        const qsizetype at = findInText(text(), what, start, start + selLength(), options);
+        if (at < 0) return false;
+        setSelStart(at);
+        setSelLength(what.size());
+        ensureCursorVisible();
+        return true;
+    }
+    const long anchor = SendScintilla(SCI_GETANCHOR);
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    // QScintilla searches from the caret; put it at the end the search starts from, without
+    // scrolling (positions given as line and index cost a walk along the line).
+    const long from = options.forward ? SendScintilla(SCI_GETSELECTIONEND)
+                                      : SendScintilla(SCI_GETSELECTIONSTART);
+    SendScintilla(SCI_SETEMPTYSELECTION, from);
+    if (findFirst(what, false, options.matchCase, options.wholeWord, options.wrap,
+                  options.forward, -1, -1, true))
+        return true;
+    SendScintilla(SCI_SETSEL, anchor, caret);
+    return false;
 }
 
 void ScintillaTextArea::setSelText(const QString& text) {

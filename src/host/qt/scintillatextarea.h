@@ -25,6 +25,7 @@ public:
     void setSelText(const QString& text) override;
     qsizetype length() const override;
     QString textRange(qsizetype start, qsizetype length) const override;
+    bool find(const QString& what, const FindOptions& options) override;
 
     // Offered on a right click (the Edit menu).
     QMenu* contextMenu = nullptr;

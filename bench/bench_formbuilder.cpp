@@ -1,0 +1,89 @@
+// The form builder's Next on a 63999-byte document in the real text area: what each
+// press of Next costs while the dialog stays open.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "app/mainwindow.h"
+#include "dialogs/forminputdialog.h"
+#include "dialogs/formoptiondialog.h"
+#include "editing/formcommands.h"
+#include "host/qt/qthost.h"
+#include "state/commonoperations.h"
+
+namespace {
+
+using namespace pageloom;
+
+class FormPage {
+public:
+    FormPage() : m_window(m_dir.path()) {
+        MdiDocumentWindow* w = m_window.host().windows().create();
+        w->setCaption(QStringLiteral("bench.html"));
+        registerWindow(m_window.state(), QStringLiteral("bench.html"), SaveStatus::Saved);
+        m_area = &w->textArea();
+        const QString line = QStringLiteral("<P>Some text in a <B>paragraph</B>, caf\u00e9.</P>\r\n");
+        while (m_page.toUtf8().size() + line.toUtf8().size() <= 63999) m_page += line;
+        reset();
+        m_window.render();
+    }
+    // The page afresh, the caret in its middle.
+    void reset() {
+        m_area->setText(m_page);
+        m_area->setSelStart(m_area->length() / 2);
+    }
+    Host& host() { return m_window.host(); }
+    FormSnippetSink sink() {
+        return [this](const FormSnippet& s) {
+            insertFormSnippet(m_window.state(), m_window.host(), s);
+        };
+    }
+
+private:
+    QTemporaryDir m_dir;
+    MainWindow m_window;
+    QString m_page;
+    ScintillaTextArea* m_area;
+};
+
+// Keeps the document near 64 KB: a fresh page every so many presses, untimed.
+constexpr int kPressesPerPage = 200;
+
+void BM_OptionNextOn63999Bytes(benchmark::State& state) {
+    FormPage page;
+    FormOptionDialog dialog(page.host(), page.sink());
+    int presses = 0;
+    for (auto _ : state) {
+        dialog.itemChanged(QStringLiteral("Item"));
+        dialog.valueChanged(QStringLiteral("v"));
+        dialog.next();
+        if (++presses == kPressesPerPage) {
+            state.PauseTiming();
+            page.reset();
+            presses = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_OptionNextOn63999Bytes)->Unit(benchmark::kMicrosecond);
+
+void BM_InputNextOn63999Bytes(benchmark::State& state) {
+    FormPage page;
+    FormInputDialog dialog(page.host(), page.sink());
+    int presses = 0;
+    for (auto _ : state) {
+        dialog.captionChanged(QStringLiteral("Your name:"));
+        dialog.nameChanged(QStringLiteral("user"));
+        dialog.sizeChanged(QStringLiteral("30"));
+        dialog.next();
+        if (++presses == kPressesPerPage) {
+            state.PauseTiming();
+            page.reset();
+            presses = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_InputNextOn63999Bytes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

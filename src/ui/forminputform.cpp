@@ -1,0 +1,162 @@
+// The Qt form of frmFormInput, the INPUT fields.
+#include "ui/forminputform.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/widgets.h"
+
+namespace pageloom {
+
+namespace {
+
+QRadioButton* namedOption(const char* objectName, const QString& caption) {
+    auto* option = new QRadioButton(caption);
+    option->setObjectName(QString::fromLatin1(objectName));
+    return option;
+}
+
+// Hidden boxes keep their place, as in a fixed dialog.
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+}  // namespace
+
+FormInputForm::FormInputForm(FormInputDialog& logic, QWidget* parent)
+    : FormBase(logic, parent), m_logic(logic) {
+    using Logic = FormInputDialog;
+    setWindowTitle(QStringLiteral("Input of Forms"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* captionGroup = new QGroupBox(QStringLiteral("Caption of the input"));
+    auto* captionRow = new QHBoxLayout(captionGroup);
+    m_caption = namedLineEdit("txtCaption");
+    m_left = namedOption("optCaptionLeft", QStringLiteral("Left"));
+    m_right = namedOption("optCaptionRight", QStringLiteral("Right"));
+    captionRow->addWidget(m_caption, 1);
+    captionRow->addWidget(m_left);
+    captionRow->addWidget(m_right);
+    layout->addWidget(captionGroup);
+
+    auto* middle = new QHBoxLayout;
+    auto* typeGroup = new QGroupBox(QStringLiteral("Type:"));
+    auto* typeColumn = new QVBoxLayout(typeGroup);
+    for (const InputType& t : inputTypes()) {
+        QRadioButton* option = namedOption(t.option, QString::fromLatin1(t.caption));
+        typeColumn->addWidget(option);
+        const int type = int(m_types.size());
+        m_types << option;
+        // A choice, not a click on the type already chosen, empties the boxes.
+        connect(option, &QRadioButton::toggled, this, [this, type](bool on) {
+            if (on) handle([&] { m_logic.typeChosen(type); });
+        });
+    }
+    middle->addWidget(typeGroup);
+
+    auto* propertyGroup = new QGroupBox(QStringLiteral("Properties :"));
+    auto* grid = new QGridLayout(propertyGroup);
+    m_align = new QComboBox;
+    m_align->setObjectName(QStringLiteral("cboAlign"));
+    m_align->setEditable(true);
+    m_align->setInsertPolicy(QComboBox::NoInsert);
+    m_align->setCompleter(nullptr);
+    m_align->addItems(Logic::alignItems());
+
+    struct Box {
+        InputBox box;
+        const char* name;
+        const char* label;
+        const QString& (Logic::*value)() const;
+        void (Logic::*changed)(const QString&);
+    };
+    static const Box kBoxes[] = {
+        {NameBox, "txtName", "Name =", &Logic::name, &Logic::nameChanged},
+        {SizeBox, "txtSize", "Size =", &Logic::size, &Logic::sizeChanged},
+        {ValueBox, "txtValue", "Value =", &Logic::value, &Logic::valueChanged},
+        {MaxLengthBox, "txtMaxLenght", "MaxLenght=", &Logic::maxLength, &Logic::maxLengthChanged},
+        {SrcBox, "txtSrc", "SRC =", &Logic::source, &Logic::sourceChanged},
+    };
+    int row = 0;
+    for (const Box& b : kBoxes) {
+        QLineEdit* box = namedLineEdit(b.name);
+        box->setMinimumWidth(200);
+        auto* label = new QLabel(QString::fromLatin1(b.label));
+        label->setBuddy(box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row++, 1);
+        m_properties << Property{b.box, box, label, b.value};
+        const auto changed = b.changed;
+        connect(box, &QLineEdit::textEdited, this, [this, changed](const QString& t) {
+            handle([&] { (m_logic.*changed)(t); });
+        });
+        onEnter(box, [this] { m_logic.enterPressed(); });
+    }
+    auto* alignLabel = new QLabel(QStringLiteral("Align ="));
+    alignLabel->setBuddy(m_align);
+    grid->addWidget(alignLabel, row, 0);
+    grid->addWidget(m_align, row, 1);
+    m_properties << Property{AlignBox, m_align, alignLabel, &Logic::alignText};
+    for (const Property& p : m_properties) {
+        keepPlaceWhenHidden(p.widget);
+        keepPlaceWhenHidden(p.label);
+    }
+    grid->setRowStretch(row + 1, 1);
+    middle->addWidget(propertyGroup, 1);
+    layout->addLayout(middle);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
+    QPushButton* next = namedButton("cmdNext", QStringLiteral("Next"));
+    QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(next);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    connect(m_caption, &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.captionChanged(t); }); });
+    onEnter(m_caption, [this] { m_logic.enterPressed(); });
+    connect(m_left, &QRadioButton::clicked, this,
+            [this] { handle([&] { m_logic.captionLeftClicked(); }); });
+    connect(m_right, &QRadioButton::clicked, this,
+            [this] { handle([&] { m_logic.captionRightClicked(); }); });
+    connect(m_align->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.alignTyped(t); }); });
+    connect(m_align, &QComboBox::activated, this,
+            [this](int index) { handle([&] { m_logic.alignPicked(index); }); });
+    onEnter(m_align, [this] { m_logic.enterPressed(); });
+    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
+    connect(next, &QPushButton::clicked, this, [this] { handle([&] { m_logic.next(); }); });
+    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+}
+
+void FormInputForm::refresh() {
+    setIfDifferent(m_caption, m_logic.captionText());
+    m_left->setChecked(m_logic.captionSide() == FormInputDialog::Side::Left);
+    m_right->setChecked(m_logic.captionSide() == FormInputDialog::Side::Right);
+    m_types[m_logic.type()]->setChecked(true);
+    for (const Property& p : m_properties) {
+        const QString& text = (m_logic.*p.value)();
+        if (auto* box = qobject_cast<QLineEdit*>(p.widget)) setIfDifferent(box, text);
+        else setIfDifferent(m_align->lineEdit(), text);
+        const bool shown = m_logic.isShown(p.box);
+        p.widget->setVisible(shown);
+        p.label->setVisible(shown);
+        p.widget->setEnabled(m_logic.isEnabled(p.box));
+        p.label->setEnabled(m_logic.isEnabled(p.box));
+    }
+}
+
+}  // namespace pageloom

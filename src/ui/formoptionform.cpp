@@ -1,0 +1,66 @@
+// The Qt form of frmFormOption, the OPTION items.
+#include "ui/formoptionform.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/widgets.h"
+
+namespace pageloom {
+
+FormOptionForm::FormOptionForm(FormOptionDialog& logic, QWidget* parent)
+    : FormBase(logic, parent), m_logic(logic) {
+    setWindowTitle(QStringLiteral("Option For Select"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* option = new QGroupBox(QStringLiteral("Option of Selection"));
+    auto* grid = new QGridLayout(option);
+    m_item = namedLineEdit("txtOption");
+    m_item->setMinimumWidth(240);
+    m_value = namedLineEdit("txtValue");
+    auto* itemLabel = new QLabel(QStringLiteral("Select Item:"));
+    itemLabel->setBuddy(m_item);
+    auto* valueLabel = new QLabel(QStringLiteral("Value :"));
+    valueLabel->setBuddy(m_value);
+    grid->addWidget(itemLabel, 0, 0);
+    grid->addWidget(m_item, 0, 1);
+    grid->addWidget(valueLabel, 1, 0);
+    grid->addWidget(m_value, 1, 1);
+    layout->addWidget(option);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
+    QPushButton* next = namedButton("cmdNext", QStringLiteral("Next"));
+    QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(next);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    connect(m_item, &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.itemChanged(t); }); });
+    connect(m_value, &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.valueChanged(t); }); });
+    onEnter(m_item, [this] { m_logic.enterPressed(); });
+    onEnter(m_value, [this] { m_logic.enterPressed(); });
+    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
+    connect(next, &QPushButton::clicked, this, [this] {
+        handle([&] { m_logic.next(); });
+        m_item->setFocus();  // ready for the next item
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+}
+
+void FormOptionForm::refresh() {
+    setIfDifferent(m_item, m_logic.item());
+    setIfDifferent(m_value, m_logic.value());
+}
+
+}  // namespace pageloom

@@ -1,0 +1,53 @@
+// The Qt form of frmForms, the hub of the HTML-form builder.
+#include "ui/htmlformform.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/widgets.h"
+
+namespace pageloom {
+
+HtmlFormForm::HtmlFormForm(HtmlFormDialog& logic, QWidget* parent)
+    : FormBase(logic, parent), m_logic(logic) {
+    setWindowTitle(QStringLiteral("Forms"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    struct Piece {
+        const char* button;
+        const char* caption;
+        void (HtmlFormDialog::*open)();
+    };
+    static const Piece kPieces[] = {
+        {"cmdAttribute", "Forms", &HtmlFormDialog::formTag},
+        {"cmdInput", "Input", &HtmlFormDialog::input},
+        {"cmdTextArea", "Text Area", &HtmlFormDialog::textArea},
+        {"cmdSelect", "Select", &HtmlFormDialog::select},
+        {"cmdCaption", "Option Item", &HtmlFormDialog::optionItem},
+    };
+    auto* method = new QGroupBox(QStringLiteral("Method"));
+    auto* pieces = new QVBoxLayout(method);
+    for (const Piece& p : kPieces) {
+        QPushButton* button = namedButton(p.button, QString::fromLatin1(p.caption));
+        button->setMinimumWidth(150);
+        pieces->addWidget(button);
+        const auto open = p.open;
+        connect(button, &QPushButton::clicked, this,
+                [this, open] { handle([&] { (m_logic.*open)(); }); });
+    }
+    layout->addWidget(method);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
+    QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
+    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+}
+
+}  // namespace pageloom

@@ -1,0 +1,107 @@
+// The Qt form of frmLinks.
+#include "ui/linksform.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/historycombo.h"
+#include "ui/widgets.h"
+
+namespace pageloom {
+
+LinksForm::LinksForm(LinksDialog& logic, QWidget* parent) : FormBase(logic, parent), m_logic(logic) {
+    setWindowTitle(QStringLiteral("Links"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_caption = namedLineEdit("txtCaption");
+    m_linkType = namedCombo("cboLinkType", linkTypes());
+    m_url = namedCombo("cboHyperLink");
+    m_url->setMinimumContentsLength(32);
+    m_port = namedLineEdit("txtPort");
+    m_port->setMaximumWidth(80);
+    m_title = namedLineEdit("txtTitle");
+    m_method = namedLineEdit("txtMethod");
+    QPushButton* remove = namedButton("cmdRemove", QStringLiteral("Remove"));
+
+    auto* linksFrame = new QGroupBox(QStringLiteral("Links :"));
+    auto* links = new QGridLayout(linksFrame);
+    links->addWidget(new QLabel(QStringLiteral("Caption of Link :")), 0, 0);
+    links->addWidget(m_caption, 0, 1, 1, 3);
+    links->addWidget(new QLabel(QStringLiteral("Link Type:")), 1, 0);
+    links->addWidget(m_linkType, 1, 1);
+    links->addWidget(new QLabel(QStringLiteral("URL of the documents")), 2, 0);
+    links->addWidget(m_url, 2, 1, 1, 3);
+    links->addWidget(new QLabel(QStringLiteral("Port Number:")), 3, 0);
+    links->addWidget(m_port, 3, 1, Qt::AlignLeft);
+    links->addWidget(remove, 3, 3, Qt::AlignRight);
+    links->setColumnStretch(2, 1);
+
+    auto* optionsFrame = new QGroupBox(QStringLiteral("Options"));
+    auto* options = new QGridLayout(optionsFrame);
+    options->addWidget(new QLabel(QStringLiteral("Title=")), 0, 0);
+    options->addWidget(m_title, 0, 1);
+    options->addWidget(new QLabel(QStringLiteral("Method=")), 1, 0);
+    options->addWidget(m_method, 1, 1);
+
+    auto* frames = new QVBoxLayout;
+    frames->addWidget(linksFrame);
+    frames->addWidget(optionsFrame);
+    layout->addLayout(frames);
+
+    auto* buttons = new QVBoxLayout;
+    QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
+    QPushButton* clear = namedButton("cmdClear", QStringLiteral("Clear"));
+    QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
+    buttons->addWidget(ok);
+    buttons->addWidget(clear);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    // Tab goes through the boxes as they are read, then the buttons.
+    QWidget* order[] = {m_caption, m_linkType, m_url, m_port, m_title, m_method, ok, clear, cancel, remove};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    connect(m_caption, &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.captionChanged(t); }); });
+    connect(m_linkType->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.linkTypeChanged(t); }); });
+    connect(m_linkType, &QComboBox::activated, this, [this](int index) {
+        const QString text = m_linkType->itemText(index);
+        handle([&] { m_logic.linkTypeChanged(text); });
+    });
+    connect(m_url->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.urlChanged(t); }); });
+    connect(m_url, &QComboBox::activated, this,
+            [this](int index) { handle([&] { m_logic.urlPicked(index); }); });
+    connect(m_port, &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.portChanged(t); }); });
+    connect(m_title, &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.titleChanged(t); }); });
+    connect(m_method, &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.methodChanged(t); }); });
+    for (QLineEdit* box : {m_caption, m_port, m_title, m_method})
+        onEnter(box, [this] { m_logic.enterPressed(); });
+    catchEnter(m_url, [this] { handle([&] { m_logic.enterPressed(); }); });
+    connect(remove, &QPushButton::clicked, this, [this] { handle([&] { m_logic.remove(); }); });
+    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
+    connect(clear, &QPushButton::clicked, this, [this] { handle([&] { m_logic.clear(); }); });
+    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+}
+
+void LinksForm::refresh() {
+    refillIfChanged(m_url, m_logic.urlItems(), m_logic.urlItemsRevision());
+    setIfDifferent(m_caption, m_logic.caption());
+    setEditTextIfDifferent(m_linkType, m_logic.linkType());
+    setEditTextIfDifferent(m_url, m_logic.url());
+    setIfDifferent(m_port, m_logic.port());
+    setIfDifferent(m_title, m_logic.title());
+    setIfDifferent(m_method, m_logic.method());
+}
+
+}  // namespace pageloom

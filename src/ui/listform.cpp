@@ -1,0 +1,157 @@
+// The Qt form of frmList.
+#include "ui/listform.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "dialogs/linksdialog.h"
+#include "files/textcodec.h"
+#include "ui/historycombo.h"
+#include "ui/widgets.h"
+
+namespace pageloom {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
+
+QStringList listTypeEntries() {
+    QStringList entries;
+    for (const ListType& type : listTypes()) entries << QString::fromLatin1(type.entry);
+    return entries;
+}
+
+}  // namespace
+
+ListForm::ListForm(ListDialog& logic, QWidget* parent) : FormBase(logic, parent), m_logic(logic) {
+    setWindowTitle(QStringLiteral("List"));
+    auto* layout = new QGridLayout(this);
+
+    m_listType = namedCombo("cboListType", listTypeEntries());
+    m_listType->setMinimumContentsLength(22);
+    m_attributes = namedLabel("lblAttributes", QStringLiteral("Attributes:"));
+    m_style = new QComboBox;
+    m_style->setObjectName(QStringLiteral("cboTypeValue"));
+    m_style->setMinimumContentsLength(18);
+    m_style->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_number = namedLabel("lblList", QString());
+    m_number->setMinimumWidth(24);
+    m_item = namedCombo("cboListItem");
+    m_item->setMinimumContentsLength(30);
+    m_linkType = namedCombo("cboLinkType", linkTypes());
+    m_url = namedCombo("cboHyperLink");
+    m_url->setMinimumContentsLength(30);
+    m_glossary = new QPlainTextEdit;
+    m_glossary->setObjectName(QStringLiteral("txtGlossary"));
+    m_glossary->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_glossary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_glossary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_glossary->setTabChangesFocus(true);
+
+    auto* itemFrame = new QGroupBox(QStringLiteral("List Item"));
+    auto* items = new QGridLayout(itemFrame);
+    items->addWidget(new QLabel(QStringLiteral("List Type")), 0, 0);
+    items->addWidget(m_listType, 0, 1);
+    items->addWidget(m_attributes, 0, 2);
+    items->addWidget(m_style, 0, 3);
+    items->addWidget(m_number, 1, 0, Qt::AlignRight);
+    items->addWidget(m_item, 1, 1, 1, 3);
+    items->setColumnStretch(3, 1);
+
+    auto* linkFrame = new QGroupBox(QStringLiteral("Hyperlink (URL)"));
+    auto* link = new QHBoxLayout(linkFrame);
+    link->addWidget(m_linkType);
+    link->addWidget(m_url, 1);
+
+    m_glossaryFrame = new QGroupBox(QStringLiteral("Glossary contents of Definition List"));
+    m_glossaryFrame->setObjectName(QStringLiteral("FrameGlossary"));
+    auto* glossary = new QVBoxLayout(m_glossaryFrame);
+    glossary->addWidget(m_glossary);
+
+    auto* buttons = new QVBoxLayout;
+    QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
+    QPushButton* next = namedButton("cmdNext", QStringLiteral("Next"));
+    QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
+    buttons->addWidget(ok);
+    buttons->addWidget(next);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+
+    layout->addWidget(itemFrame, 0, 0);
+    layout->addLayout(buttons, 0, 1, 2, 1);
+    layout->addWidget(linkFrame, 1, 0);
+    layout->addWidget(m_glossaryFrame, 2, 0, 1, 2);
+    layout->setRowStretch(3, 1);
+
+    // Tab goes through the boxes as they are read, then the buttons.
+    QWidget* order[] = {m_listType, m_style, m_item, m_linkType, m_url, m_glossary, ok, next, cancel};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    connect(m_listType, &QComboBox::activated, this,
+            [this](int index) { handle([&] { m_logic.listTypePicked(index); }); });
+    connect(m_listType->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.listTypeTyped(t); }); });
+    connect(m_style, &QComboBox::activated, this,
+            [this](int index) { handle([&] { m_logic.stylePicked(index); }); });
+    connect(m_item->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.itemChanged(t); }); });
+    connect(m_item, &QComboBox::activated, this,
+            [this](int index) { handle([&] { m_logic.itemPicked(index); }); });
+    connect(m_linkType->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.linkTypeChanged(t); }); });
+    connect(m_linkType, &QComboBox::activated, this, [this](int index) {
+        const QString text = m_linkType->itemText(index);
+        handle([&] { m_logic.linkTypeChanged(text); });
+    });
+    connect(m_url->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { handle([&] { m_logic.urlChanged(t); }); });
+    connect(m_url, &QComboBox::activated, this,
+            [this](int index) { handle([&] { m_logic.urlPicked(index); }); });
+    connect(m_glossary, &QPlainTextEdit::textChanged, this, [this] {
+        // A text box of the document's platform holds CR LF line ends.
+        const QString text = m_glossary->toPlainText().replace(QLatin1Char('\n'), kLineBreak);
+        handle([&] { m_logic.glossaryChanged(text); });
+    });
+    for (QWidget* box : std::initializer_list<QWidget*>{m_item, m_url, m_glossary})
+        catchEnter(box, [this] { handle([&] { m_logic.enterPressed(); }); });
+    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
+    connect(next, &QPushButton::clicked, this, [this] { handle([&] { m_logic.next(); }); });
+    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+}
+
+void ListForm::refresh() {
+    setEditTextIfDifferent(m_listType, m_logic.listTypeText());
+    m_attributes->setVisible(m_logic.stylesVisible());
+    m_style->setVisible(m_logic.stylesVisible());
+    QStringList shown;
+    for (int i = 0; i < m_style->count(); ++i) shown << m_style->itemText(i);
+    if (shown != m_logic.styles()) {
+        m_style->clear();
+        m_style->addItems(m_logic.styles());
+    }
+    if (m_style->currentIndex() != m_logic.styleIndex()) m_style->setCurrentIndex(m_logic.styleIndex());
+    m_number->setText(m_logic.itemNumberLabel());
+    refillIfChanged(m_item, m_logic.itemItems(), int(m_logic.itemItems().size()));
+    setEditTextIfDifferent(m_item, m_logic.item());
+    setEditTextIfDifferent(m_linkType, m_logic.linkType());
+    refillIfChanged(m_url, m_logic.urlItems(), m_logic.urlItemsRevision());
+    setEditTextIfDifferent(m_url, m_logic.url());
+    QString glossary = m_glossary->toPlainText();
+    glossary.replace(QLatin1Char('\n'), kLineBreak);
+    if (glossary != m_logic.glossary()) m_glossary->setPlainText(m_logic.glossary());
+    m_glossaryFrame->setVisible(m_logic.glossaryVisible());
+    // The boxes shown decide the width; the glossary frame the height of the two.
+    layout()->activate();
+    const QSize needed = layout()->minimumSize().expandedTo(layout()->sizeHint());
+    const QSize size(needed.width(),
+                     std::max(m_logic.heightTwips() / kTwipsPerPixel, layout()->minimumSize().height()));
+    if (size != this->size() || minimumSize() != maximumSize()) setFixedSize(size);
+}
+
+}  // namespace pageloom

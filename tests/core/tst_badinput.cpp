@@ -1,0 +1,406 @@
+// Hostile files and faults through the real reading and writing paths: no hang, no crash,
+// no silent change of a file's bytes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include "childprocess.h"
+#include "documents/closedocument.h"
+#include "documents/exiteditor.h"
+#include "documents/opendocument.h"
+#include "documents/savedocument.h"
+#include "editorfixture.h"
+#include "files/documentfile.h"
+#include "files/savefile.h"
+#include "state/recentfiles.h"
+#include "state/settingsfile.h"
+
+namespace pageloom {
+namespace {
+
+const QString kNotText = "This file is not a HTML text file !";
+const QString kTooBig = "This file is too big for this editor,\r\n"
+                        "please use an other editor program to create Web page !";
+
+// What a name in the folder is made to be.
+enum class Kind { Bytes, Fifo, Device, DanglingLink, Folder, LinkToBytes };
+
+void make(const QString& path, Kind kind, const QByteArray& bytes) {
+    const QByteArray native = QFile::encodeName(path);
+    switch (kind) {
+        case Kind::Bytes: writeBytes(path, bytes); break;
+        case Kind::Fifo: ASSERT_EQ(::mkfifo(native.constData(), 0600), 0); break;
+        case Kind::Device: ASSERT_TRUE(QFile::link("/dev/zero", path)); break;
+        case Kind::DanglingLink: ASSERT_TRUE(QFile::link(path + ".gone", path)); break;
+        case Kind::Folder: ASSERT_TRUE(QDir().mkdir(path)); break;
+        case Kind::LinkToBytes:
+            writeBytes(path + ".target", bytes);
+            ASSERT_TRUE(QFile::link(path + ".target", path));
+            break;
+    }
+}
+
+enum class Outcome { Opened, Silent, NotText, TooBig, NotFound };
+
+struct BadInput {
+    const char* name;
+    Kind kind;
+    QByteArray bytes;
+    TextEncoding encoding;  // when opened
+    Outcome open;           // through Open
+    Outcome recent;         // through a recent entry, which has no size limit
+};
+
+const QByteArray k63999(63999, 'a');
+const QByteArray k64000(64000, 'a');
+
+const QList<BadInput> kBadInputs = {
+    {"Fifo", Kind::Fifo, {}, {}, Outcome::NotText, Outcome::NotFound},
+    {"CharacterDevice", Kind::Device, {}, {}, Outcome::NotText, Outcome::NotFound},
+    {"DanglingLink", Kind::DanglingLink, {}, {}, Outcome::Silent, Outcome::NotFound},
+    {"Folder", Kind::Folder, {}, {}, Outcome::NotText, Outcome::NotFound},
+    {"LinkToAFile", Kind::LinkToBytes, "<P>linked</P>", TextEncoding::Utf8, Outcome::Opened,
+     Outcome::Opened},
+    {"Largest", Kind::Bytes, k63999, TextEncoding::Utf8, Outcome::Opened, Outcome::Opened},
+    {"OneByteTooMany", Kind::Bytes, k64000, TextEncoding::Utf8, Outcome::TooBig, Outcome::Opened},
+    {"Nul", Kind::Bytes, QByteArray("a\0b\0", 4), TextEncoding::Utf8, Outcome::Opened,
+     Outcome::Opened},
+    {"Utf8ButOneBadByte", Kind::Bytes, "caf\xC3\xA9 \xFF", TextEncoding::Windows1252,
+     Outcome::Opened, Outcome::Opened},
+    {"Utf8Bom", Kind::Bytes, "\xEF\xBB\xBF<P>\xC3\xA9</P>", TextEncoding::Utf8, Outcome::Opened,
+     Outcome::Opened},
+    {"Utf16LittleEndian", Kind::Bytes, QByteArray("\xFF\xFE<\0P\0>\0\xE9\0\r\0\n\0", 14),
+     TextEncoding::Utf16LE, Outcome::Opened, Outcome::Opened},
+    {"Utf16BigEndian", Kind::Bytes, QByteArray("\xFE\xFF\0<\0P\0>\xD8\x3D\xDE\x00", 12),
+     TextEncoding::Utf16BE, Outcome::Opened, Outcome::Opened},
+    {"Utf16OddLength", Kind::Bytes, QByteArray("\xFF\xFE<\0P", 5), TextEncoding::Windows1252,
+     Outcome::Opened, Outcome::Opened},
+    {"Utf16LoneSurrogate", Kind::Bytes, QByteArray("\xFF\xFE\x00\xD8<\0", 6),
+     TextEncoding::Windows1252, Outcome::Opened, Outcome::Opened},
+    {"CarriageReturnsOnly", Kind::Bytes, "a\rb\r\r", TextEncoding::Utf8, Outcome::Opened,
+     Outcome::Opened},
+    {"Empty", Kind::Bytes, "", TextEncoding::Utf8, Outcome::Opened, Outcome::Opened},
+};
+
+class BadInputTest : public EditorFixture {};
+
+// Checks the outcome in the child: the window's text must give the file's bytes back.
+void checkOutcome(ChildReport& r, ScriptedHost& host, EditorState& state, const BadInput& c,
+                  Outcome outcome, const QString& file) {
+    if (outcome == Outcome::Opened) {
+        r.check(host.messages.isEmpty(), "no message");
+        r.check(state.openCount() == 1, "one window");
+        DocumentWindow* w = host.windows().active();
+        if (!w) return;
+        r.check(w->encoding() == c.encoding, "encoding");
+        r.check(encodeText(w->textArea().text(), w->encoding()) == c.bytes, "byte-exact");
+        return;
+    }
+    r.check(state.openCount() == 0 && host.windows().count() == 0, "no window");
+    r.check(state.activeMarker == ActiveMarker::None, "activeMarker stays empty");
+    if (outcome == Outcome::Silent) {
+        r.check(host.messages.isEmpty(), "no message");
+        return;
+    }
+    r.check(host.messages.size() == 1, "one message");
+    if (host.messages.size() != 1) return;
+    const ShownMessage& m = host.messages[0];
+    switch (outcome) {
+        case Outcome::NotText:
+            r.equal(m.text, kNotText, "text");
+            r.equal(m.title, "Open Error", "title");
+            break;
+        case Outcome::TooBig:
+            r.equal(m.text, kTooBig, "text");
+            r.equal(m.title, "Pageloom", "title");
+            break;
+        case Outcome::NotFound:
+            r.equal(m.text, "\"" + file + "\" is not found !", "text");
+            r.equal(m.title, "Open Error", "title");
+            break;
+        default: break;
+    }
+}
+
+TEST_F(BadInputTest, OpenAndRecentEntriesReadOnlyRegularFilesAndNeverHang) {
+    for (const BadInput& c : kBadInputs) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QString::fromLatin1(c.name) + ".html");
+        make(file, c.kind, c.bytes);
+        const ChildLimits limits{.timeoutSeconds = 10};
+        const QString open = runInChild(limits, [&](ChildReport& r) {
+            host.chooseOpenFile(c.kind == Kind::Device ? QStringLiteral("/dev/zero") : file);
+            if (c.open != Outcome::Opened && c.open != Outcome::Silent)
+                host.answerMessage(Answer::Ok);
+            openDocument(state, host);
+            checkOutcome(r, host, state, c, c.open, file);
+        });
+        EXPECT_EQ(open.toStdString(), "") << "through Open";
+        const QString recent = runInChild(limits, [&](ChildReport& r) {
+            addRecentEntry(state, file);
+            if (c.recent != Outcome::Opened) host.answerMessage(Answer::Ok);
+            openRecentFile(state, host, 1);
+            checkOutcome(r, host, state, c, c.recent, file);
+        });
+        EXPECT_EQ(recent.toStdString(), "") << "through a recent entry";
+    }
+}
+
+TEST_F(BadInputTest, SettingsFileThatIsNoRegularFileReadsAsNone) {
+    const struct {
+        const char* name;
+        Kind kind;
+    } cases[] = {{"Fifo", Kind::Fifo}, {"Device", Kind::Device}, {"Folder", Kind::Folder},
+                 {"DanglingLink", Kind::DanglingLink}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = path(c.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        make(QDir(folder).filePath(kSettingsFileName), c.kind, {});
+        const QString report = runInChild({.timeoutSeconds = 10}, [&](ChildReport& r) {
+            ScriptedHost own(folder);
+            QDir::setCurrent(folder);
+            state.view.recentSeparatorVisible = true;
+            readSettingsFile(state, own);
+            r.check(!state.view.recentSeparatorVisible, "separator hidden");
+            r.check(state.view.recentEntries.isEmpty(), "no entries");
+            r.check(state.settings.name.isEmpty(), "no name");
+        });
+        EXPECT_EQ(report.toStdString(), "");
+    }
+    // A settings file far beyond any the program writes is not read either.
+    const QString big = path("big");
+    ASSERT_TRUE(QDir().mkpath(big));
+    QFile sparse(QDir(big).filePath(kSettingsFileName));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    sparse.write("[PersonInfo]\r\nName=huge\r\n");
+    ASSERT_TRUE(sparse.resize(kLargestSettingsFile + 1));
+    sparse.close();
+    QDir::setCurrent(big);
+    ScriptedHost own(big);
+    readSettingsFile(state, own);
+    EXPECT_TRUE(state.settings.name.isEmpty());
+}
+
+// The folder beside the program is read-only, so the program's directory is the per-user
+// folder: a file there wins, else the one beside the program is read; exit writes the
+// per-user one.
+TEST_F(BadInputTest, SettingsComeFromThePerUserFolderElseFromBesideTheProgram) {
+    const QString beside = path("bin");
+    const QString perUser = path("user");
+    ASSERT_TRUE(QDir().mkpath(beside) && QDir().mkpath(perUser));
+    writeBytes(QDir(beside).filePath(kSettingsFileName), "[PersonInfo]\r\nName=Beside\r\n");
+    ScriptedHost own(perUser);
+    own.executableFolder = beside;
+    QDir::setCurrent(perUser);
+    {
+        EditorState fresh;
+        readSettingsFile(fresh, own);
+        EXPECT_EQ(fresh.settings.name, "Beside");
+        own.answerMessage(Answer::Yes);
+        ASSERT_TRUE(exitEditor(fresh, own));
+    }
+    EXPECT_EQ(readBytes(QDir(perUser).filePath(kSettingsFileName)),
+              "\r\n[PersonInfo]\r\nName=Beside\r\nCompany=\r\nEmail=\r\n\r\n\r\n\r\n");
+    writeBytes(QDir(perUser).filePath(kSettingsFileName), "[PersonInfo]\r\nName=Own\r\n");
+    EditorState again;
+    readSettingsFile(again, own);
+    EXPECT_EQ(again.settings.name, "Own");
+    EXPECT_EQ(readBytes(QDir(beside).filePath(kSettingsFileName)), "[PersonInfo]\r\nName=Beside\r\n");
+    EXPECT_EQ(own.pendingSteps(), 0u);
+}
+
+TEST_F(BadInputTest, PathWithALineBreakIsNotListedButStillOpensAndSaves) {
+    for (const QString& name : {QStringLiteral("two\nlines.html"), QStringLiteral("cr\rhere.html")}) {
+        SCOPED_TRACE(name.toStdString());
+        EditorState fresh;
+        const QString file = path(name);
+        writeBytes(file, "<P>odd</P>\r\n");
+        host.chooseOpenFile(file);
+        openDocument(fresh, host);
+        ASSERT_EQ(fresh.openCount(), 1);
+        EXPECT_TRUE(fresh.view.recentEntries.isEmpty());
+        EXPECT_FALSE(fresh.view.saveStatus.has_value());
+        activeArea().setText("<P>new</P>");
+        saveDocument(fresh, host);
+        EXPECT_EQ(readBytes(file), "<P>new</P>\r\n");
+        EXPECT_EQ(fresh.view.saveStatus, SaveStatus::Saved);
+        EXPECT_TRUE(fresh.view.recentEntries.isEmpty());
+        EXPECT_TRUE(host.messages.isEmpty());
+        host.windows().destroy(host.windows().active());
+    }
+}
+
+// A save past the process's file-size limit: the start-up's signal setting turns the
+// signal that would end the program into a failed write and the usual message.
+TEST_F(BadInputTest, SaveUnderAFileSizeLimitReportsSaveErrorInsteadOfDying) {
+    const QString file = path("page.html");
+    const QByteArray oldBytes(1024, 'o');
+    writeBytes(file, oldBytes);
+    const QString report = runInChild({}, [&](ChildReport& r) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        ignoreFileSizeSignal();
+        const rlimit limit{8192, 8192};
+        r.check(::setrlimit(RLIMIT_FSIZE, &limit) == 0, "limit set");
+        openWindow(file, QString(65536, QLatin1Char('n')));
+        host.answerMessage(Answer::Ok);
+        saveDocument(state, host);
+        r.check(host.messages.size() == 1, "one message");
+        if (host.messages.isEmpty()) return;
+        r.equal(host.messages[0].text, "Save Error for this program!!", "text");
+        r.equal(host.messages[0].title, "Save error", "title");
+        r.check(state.documents.slot(1).saveStatus == SaveStatus::Unsaved, "slot");
+    });
+    EXPECT_EQ(report.toStdString(), "");
+    EXPECT_EQ(readBytes(file), oldBytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.html"})
+        << "the temporary file is gone";
+}
+
+TEST_F(BadInputTest, TemporaryFileIsHiddenAndNamedAfterTheFile) {
+    EXPECT_EQ(temporaryNamePattern(path("page.html")), path(".page.html.pageloom-XXXXXX"));
+    // A link is written through to its file and stays a link.
+    writeBytes(path("real.html"), "old");
+    ASSERT_TRUE(QFile::link(path("real.html"), path("link.html")));
+    ASSERT_TRUE(writeFileAtomically(path("link.html"), "new"));
+    EXPECT_TRUE(QFileInfo(path("link.html")).isSymLink());
+    EXPECT_EQ(readBytes(path("real.html")), "new");
+    // The old file's permissions stay.
+    QFile::setPermissions(path("real.html"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(writeFileAtomically(path("real.html"), "newer"));
+    EXPECT_EQ(QFile::permissions(path("real.html")),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"link.html", "real.html"}));
+}
+
+TEST_F(BadInputTest, Utf16FilesRoundTripThroughSave) {
+    const struct {
+        const char* name;
+        QByteArray file;
+        QByteArray saved;
+    } cases[] = {
+        {"LittleEndianWithLineBreak", QByteArray("\xFF\xFE<\0P\0>\0\r\0\n\0", 12),
+         QByteArray("\xFF\xFE<\0P\0>\0\r\0\n\0", 12)},
+        {"LittleEndianWithout", QByteArray("\xFF\xFE\xE9\0", 4),
+         QByteArray("\xFF\xFE\xE9\0\r\0\n\0", 8)},
+        {"BigEndianWithout", QByteArray("\xFE\xFF\xD8\x3D\xDE\x00", 6),
+         QByteArray("\xFE\xFF\xD8\x3D\xDE\x00\0\r\0\n", 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorState fresh;
+        const QString file = path(QString::fromLatin1(c.name) + ".html");
+        writeBytes(file, c.file);
+        host.chooseOpenFile(file);
+        openDocument(fresh, host);
+        saveDocument(fresh, host);
+        EXPECT_EQ(readBytes(file), c.saved);
+        saveDocument(fresh, host);
+        EXPECT_EQ(readBytes(file), c.saved) << "a second save adds nothing";
+        EXPECT_TRUE(host.messages.isEmpty());
+        host.windows().destroy(host.windows().active());
+    }
+}
+
+// A document whose encoding cannot hold a typed character is written as UTF-8 only when
+// the user says so; No leaves the file as it was and the document "Unsaved".
+TEST_F(BadInputTest, ReencodingIsAskedOnSaveCloseAndExit) {
+    enum class Command { Save, SaveAs, Close, Exit };
+    const struct {
+        const char* name;
+        Command command;
+        Answer answer;
+    } cases[] = {
+        {"SaveYes", Command::Save, Answer::Yes},   {"SaveNo", Command::Save, Answer::No},
+        {"SaveAsYes", Command::SaveAs, Answer::Yes}, {"SaveAsNo", Command::SaveAs, Answer::No},
+        {"CloseYes", Command::Close, Answer::Yes}, {"CloseNo", Command::Close, Answer::No},
+        {"ExitYes", Command::Exit, Answer::Yes},   {"ExitNo", Command::Exit, Answer::No},
+    };
+    const QByteArray onDisk = "caf\xC3\xA9 \xFF";  // UTF-8 but for one byte
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorState fresh;
+        const QString file = path(QString::fromLatin1(c.name) + ".html");
+        const QString target = c.command == Command::SaveAs ? file + ".new" : file;
+        writeBytes(file, onDisk);
+        host.chooseOpenFile(file);
+        openDocument(fresh, host);
+        DocumentWindow* w = host.windows().active();
+        ASSERT_EQ(w->encoding(), TextEncoding::Windows1252);
+        w->textArea().setSelStart(w->textArea().length());
+        w->textArea().setSelText(QString::fromUtf8(" \xE2\x98\x83"));  // a snowman
+        markActiveUnsaved(fresh, host);
+        const QString text = w->textArea().text();
+
+        const qsizetype before = host.messages.size();
+        bool closed = false;
+        switch (c.command) {
+            case Command::Save:
+                host.answerMessage(c.answer);
+                saveDocument(fresh, host);
+                break;
+            case Command::SaveAs:
+                host.chooseSaveFile(target);
+                host.answerMessage(c.answer);
+                saveDocumentAs(fresh, host);
+                break;
+            case Command::Close:
+                host.answerMessage(Answer::Yes);  // save the changes
+                host.answerMessage(c.answer);
+                closed = closeDocument(fresh, host);
+                break;
+            case Command::Exit:
+                host.answerMessage(Answer::Yes);  // exit
+                host.answerMessage(Answer::Yes);  // save the changes
+                host.answerMessage(c.answer);
+                closed = exitEditor(fresh, host);
+                break;
+        }
+        const ShownMessage& question = host.messages.last();
+        EXPECT_EQ(question.text, "\"" + target +
+                                     "\" holds characters that its file's encoding cannot "
+                                     "store.\r\rSave it as UTF-8 ? Every non-ASCII character in "
+                                     "it is then written in UTF-8.");
+        EXPECT_EQ(question.style, MessageStyle::QuestionYesNo);
+        EXPECT_EQ(question.title, "Pageloom");
+        EXPECT_EQ(host.messages.size() - before,
+                  c.command == Command::Close ? 2 : c.command == Command::Exit ? 3 : 1)
+            << "no message follows the answer";
+        if (c.answer == Answer::Yes) {
+            EXPECT_EQ(readBytes(target), (text + "\r\n").toUtf8());
+            if (c.command == Command::Save || c.command == Command::SaveAs) {
+                EXPECT_EQ(w->encoding(), TextEncoding::Utf8);
+                EXPECT_EQ(fresh.documents.slot(1).saveStatus, SaveStatus::Saved);
+                saveDocument(fresh, host);  // asks no more
+            } else {
+                EXPECT_TRUE(closed);
+            }
+        } else {
+            EXPECT_EQ(readBytes(file), onDisk);
+            if (c.command == Command::SaveAs) {
+                EXPECT_FALSE(QFileInfo::exists(target));
+            }
+            EXPECT_FALSE(closed);
+            EXPECT_FALSE(host.quitCalled);
+            ASSERT_EQ(fresh.openCount(), 1) << "the window stays";
+            EXPECT_EQ(fresh.documents.slot(1).saveStatus, SaveStatus::Unsaved);
+            EXPECT_EQ(w->encoding(), TextEncoding::Windows1252);
+            EXPECT_EQ(w->textArea().text(), text);
+            if (c.command == Command::Save) {
+                EXPECT_EQ(fresh.view.saveStatus, SaveStatus::Unsaved);
+            }
+        }
+        EXPECT_FALSE(QFileInfo::exists(path(kSettingsFileName)) && c.answer == Answer::No);
+        host.quitCalled = false;
+        for (DocumentWindow* left : host.windows().all()) host.windows().destroy(left);
+        QFile::remove(path(kSettingsFileName));
+    }
+}
+
+}  // namespace
+}  // namespace pageloom
