@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Counts how often an idle editor with one document wakes up: context switches of all
-# its threads over 10 seconds, with the focus on another window. Needs Xvfb and xdotool.
+# Counts how often an idle editor with one unsaved document wakes up, once its crash
+# journal is written: context switches of all its threads over 10 seconds, with the
+# focus on another window. Needs Xvfb and xdotool.
 # Usage: bench/idle-wakeups.sh path/to/pageloom
 # Runs on the X server named by DISPLAY; without one it starts Xvfb on a free display.
 set -euo pipefail
@@ -14,6 +15,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 sleep 1
 work=$(mktemp -d)
+export XDG_DATA_HOME="$work/data"
 cp "$program" "$work/pageloom"
 "$work/pageloom" >/dev/null 2>&1 &
 editor=$!
@@ -23,6 +25,10 @@ sleep 1.5
 window=$(xdotool search --pid "$editor" --name '^Pageloom$' | head -1)
 xdotool windowfocus "$window"; sleep 0.2
 xdotool key ctrl+n; sleep 0.5; xdotool key Return; sleep 0.5
+# One change: the journal is written a few seconds later, then nothing is armed.
+xdotool key a; sleep 4
+entries=$(find "$XDG_DATA_HOME" -name '*.entry' | wc -l)
+echo "journal entries written: $entries"
 # Give the focus to another program's window.
 cp "$program" "$work/other"
 "$work/other" >/dev/null 2>&1 &

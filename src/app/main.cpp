@@ -1,6 +1,7 @@
 // The entry: the application and its main window.
 #include <QApplication>
 
+#include "app/endingsignals.h"
 #include "app/mainwindow.h"
 #include "files/savefile.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Pageloom"));
     QApplication::setQuitOnLastWindowClosed(false);
     pageloom::MainWindow window;
+    pageloom::endOnSignals(window);
     window.show();
     return app.exec();
 }

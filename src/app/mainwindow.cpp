@@ -22,6 +22,8 @@
 #include "documents/closedocument.h"
 #include "documents/exiteditor.h"
 #include "editing/editcommands.h"
+#include "documents/filechanges.h"
+#include "documents/journal.h"
 #include "editing/typedkey.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
@@ -103,8 +105,23 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
         if (s == Qt::ApplicationActive) tickClock();
     });
 
+    // Armed by a change, never running while nothing changes: an idle editor sleeps.
+    m_journalTimer = new QTimer(this);
+    m_journalTimer->setSingleShot(true);
+    m_journalTimer->setInterval(3000);
+    connect(m_journalTimer, &QTimer::timeout, this, [this] { writeJournal(m_state, *m_host); });
+
+    // Queued: a window made active inside a command is checked after the command.
+    connect(m_mdi, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* w) { if (w) checkFileOnDisk(); }, Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState s) { if (s == Qt::ApplicationActive) checkFileOnDisk(); },
+            Qt::QueuedConnection);
+
     // The session ending is one more way of closing the main window: it runs Exit.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        // Without a chance to ask, the unsaved text at least outlives the session.
+        if (!manager.allowsInteraction()) writeJournal(m_state, *m_host);
         if (m_exiting || !manager.allowsInteraction()) return;
         m_exiting = true;
         const bool ended = exitEditor(m_state, *m_host);
@@ -159,7 +176,30 @@ void MainWindow::startUp() {
     m_host->setCurrentDirectory(m_host->programDirectory());
     m_state.view.recentSeparatorVisible = false;
     run(QString::fromLatin1(ids::startUpEvent));
+    startJournal(m_state, *m_host);
     tickClock();
+    render();
+    // Asked once the main window is on screen.
+    QTimer::singleShot(0, this, [this] {
+        offerRecovery(m_state, *m_host);
+        render();
+    });
+}
+
+void MainWindow::setJournalDelay(int ms) { m_journalTimer->setInterval(ms); }
+
+void MainWindow::writeJournalAndLetGo() {
+    m_journalTimer->stop();
+    writeJournal(m_state, *m_host);
+    releaseJournal(m_state);
+}
+
+void MainWindow::checkFileOnDisk() {
+    // The questions' own focus changes activate windows again.
+    if (m_checkingDisk || m_exiting) return;
+    m_checkingDisk = true;
+    checkActiveOnDisk(m_state, *m_host);
+    m_checkingDisk = false;
     render();
 }
 
@@ -292,6 +332,7 @@ void MainWindow::render() {
     const QString status = view.saveStatus ? saveStatusText(*view.saveStatus) : QString();
     if (m_saveLabel->text() != status) m_saveLabel->setText(status);
     if (m_timeLabel->text() != view.time) m_timeLabel->setText(view.time);
+    if (!m_journalTimer->isActive() && journalMayBeBehind(m_state)) m_journalTimer->start();
 }
 
 void MainWindow::focusActiveText() {

@@ -37,6 +37,12 @@ public:
     // Puts the view data of EditorState into the widgets.
     void render();
 
+    // How long after a change the crash journal is written.
+    void setJournalDelay(int ms);
+    // The program is ending at once (a signal): every unsaved document goes into the
+    // journal, which is kept for the next start.
+    void writeJournalAndLetGo();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +57,7 @@ private:
     void focusActiveText();
     void tickClock();
     void closeRequested(MdiDocumentWindow* window);
+    void checkFileOnDisk();
 
     EditorState m_state;
     const CommandRegistry& m_registry;
@@ -66,7 +73,9 @@ private:
     QLabel* m_saveLabel;
     QLabel* m_timeLabel;
     QTimer* m_clock;
+    QTimer* m_journalTimer;
     bool m_exiting = false;
+    bool m_checkingDisk = false;
 };
 
 }  // namespace pageloom

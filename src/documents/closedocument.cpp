@@ -1,6 +1,8 @@
 // Closing the active document window, with the save question for a changed document.
 #include "documents/closedocument.h"
 
+#include "documents/filechanges.h"
+#include "documents/journal.h"
 #include "documents/savedocument.h"
 #include "files/documentfile.h"
 #include "state/commonoperations.h"
@@ -19,13 +21,19 @@ bool closeDocument(EditorState& state, Host& host) {
             MessageStyle::WarningYesNoCancel, QStringLiteral("Save changes"));
         if (answer == Answer::Cancel) return false;
         if (answer != Answer::Yes) break;
+        // The other program's version is not overwritten unasked; reloaded, the window
+        // stays open to show it.
+        if (clearToWrite(state, host, *window) != WriteClearance::Write) return false;
         // A declined re-encoding keeps the window, as a failed write does.
         const SaveOutcome outcome = writeWindow(host, *window, caption);
         if (outcome == SaveOutcome::Failed) showSaveError(host);
         if (outcome != SaveOutcome::Written) return false;
     }
+    const quint64 id = window->id();
     unregisterWindow(state, caption);
     host.windows().destroy(window);
+    forgetJournalEntry(state, id);
+    forgetFile(state, id);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "documents/closedocument.h"
+#include "documents/journal.h"
 #include "state/settingsfile.h"
 
 namespace pageloom {
@@ -22,6 +23,8 @@ bool exitEditor(EditorState& state, Host& host) {
                             QStringLiteral("The settings and recent files of this run are lost."),
                         MessageStyle::Warning, QStringLiteral("Exit Pageloom"));
     }
+    // Every window was saved or let go: nothing is left to recover.
+    endJournal(state);
     host.quit();
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "dialogs/newformdialog.h"
 #include "documents/documentwindow.h"
+#include "documents/filechanges.h"
 #include "documents/pagetemplate.h"
 #include "state/commonoperations.h"
 
@@ -43,6 +44,8 @@ void newDocument(EditorState& state, Host& host) {
     window.setCaption(caption);
     window.textArea().setText(pageTemplate(header, state.settings.email));
     window.textArea().setSelStart(header.size());
+    // No file yet: one that turns up under this name is another program's.
+    rememberFile(state, window, absentFile());
     registerWindow(state, caption, SaveStatus::Saved);
 }
 

@@ -3,6 +3,7 @@
 
 #include "files/documentfile.h"
 #include "documents/documentwindow.h"
+#include "documents/filechanges.h"
 #include "state/commonoperations.h"
 #include "state/recentfiles.h"
 
@@ -21,13 +22,15 @@ bool refuseSixteenthWindow(EditorState& state, Host& host) {
 }
 
 void showDocument(EditorState& state, Host& host, const QString& caption,
-                  const DecodedText& content, SaveStatus status) {
+                  const DocumentRead& read, SaveStatus status) {
+    const DecodedText& content = read.content;
     state.activeMarker = ActiveMarker::Active;
     DocumentWindow& window = createDocumentWindow(state, host);
     window.setCaption(caption);
     window.setEncoding(content.encoding);
     window.textArea().setText(content.text);
     window.textArea().setSelStart(0);
+    rememberFile(state, window, read.stamp);
     registerWindow(state, caption, status);
     rememberRecentFile(state, host);
 }
@@ -63,7 +66,7 @@ void openDocument(EditorState& state, Host& host) {
                             MessageStyle::Stop, QStringLiteral("Open Error"));
             return;
     }
-    showDocument(state, host, *chosen, read.content, SaveStatus::Saved);
+    showDocument(state, host, *chosen, read, SaveStatus::Saved);
     state.view.saveStatus.reset();
 }
 
@@ -82,7 +85,7 @@ void openRecentFile(EditorState& state, Host& host, int n) {
         return;
     }
     // Counted as unsaved from the start; the save-status label stays as it was.
-    showDocument(state, host, path, read.content, SaveStatus::Unsaved);
+    showDocument(state, host, path, read, SaveStatus::Unsaved);
 }
 
 }  // namespace pageloom

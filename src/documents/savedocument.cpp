@@ -3,29 +3,34 @@
 
 #include <QFileInfo>
 
+#include "documents/filechanges.h"
+#include "documents/journal.h"
 #include "files/documentfile.h"
 #include "state/commonoperations.h"
 #include "state/recentfiles.h"
 
 namespace pageloom {
 
-namespace {
-
-// Writes the window to its caption's file and sets the slot and label by the outcome:
-// a failed write must never read "Saved", or the next close would ask nothing.
-SaveOutcome writeAndMark(EditorState& state, Host& host, DocumentWindow& window, int slot) {
-    const SaveOutcome outcome = writeWindow(host, window, window.caption());
+SaveOutcome writeDocument(EditorState& state, Host& host, DocumentWindow& window,
+                          std::optional<int> slot) {
+    if (!slot) slot = state.documents.findSlot(window.caption());
+    if (!slot) return SaveOutcome::Failed;
+    FileStamp stamp;
+    const SaveOutcome outcome = writeWindow(host, window, window.caption(), &stamp);
     const bool written = outcome == SaveOutcome::Written;
+    // A failed write must never read "Saved", or the next close would ask nothing.
     const SaveStatus status = written ? SaveStatus::Saved : SaveStatus::Unsaved;
-    state.documents.slot(slot).saveStatus = status;
+    state.documents.slot(*slot).saveStatus = status;
     state.view.saveStatus = status;
-    if (written) rememberRecentFile(state, host);
+    if (!written) return outcome;
+    rememberFile(state, window, stamp);
+    forgetJournalEntry(state, window.id());
+    rememberRecentFile(state, host);
     return outcome;
 }
 
-}  // namespace
-
-SaveOutcome writeWindow(Host& host, DocumentWindow& window, const QString& path) {
+SaveOutcome writeWindow(Host& host, DocumentWindow& window, const QString& path,
+                        FileStamp* stamp) {
     TextEncoding encoding = window.encoding();
     if (!fitsOwnEncoding(window)) {
         // Re-encoding changes every non-ASCII byte of the file: only with the user's word.
@@ -38,7 +43,8 @@ SaveOutcome writeWindow(Host& host, DocumentWindow& window, const QString& path)
             return SaveOutcome::Declined;
         encoding = TextEncoding::Utf8;
     }
-    return writeDocumentFile(path, window, encoding) ? SaveOutcome::Written : SaveOutcome::Failed;
+    return writeDocumentFile(path, window, encoding, stamp) ? SaveOutcome::Written
+                                                            : SaveOutcome::Failed;
 }
 
 FileDialogRequest saveFileRequest(const QString& fileName) {
@@ -57,7 +63,8 @@ void saveDocument(EditorState& state, Host& host) {
         showInternalError(host);
         return;
     }
-    if (writeAndMark(state, host, *window, *slot) == SaveOutcome::Failed) showSaveError(host);
+    if (clearToWrite(state, host, *window) != WriteClearance::Write) return;
+    if (writeDocument(state, host, *window, slot) == SaveOutcome::Failed) showSaveError(host);
 }
 
 void saveDocumentAs(EditorState& state, Host& host) {
@@ -77,7 +84,7 @@ void saveDocumentAs(EditorState& state, Host& host) {
     // The new name stays even when the write fails.
     window->setCaption(name);
     state.documents.slot(*slot).caption = name;
-    if (writeAndMark(state, host, *window, *slot) == SaveOutcome::Failed)
+    if (writeDocument(state, host, *window, slot) == SaveOutcome::Failed)
         host.messageBox(QStringLiteral("Some error occurs when saveing the file(") + kQuoteMark +
                             name + kQuoteMark + QStringLiteral(")!!\r") +
                             QStringLiteral("please report to program vendor for this problem !"),

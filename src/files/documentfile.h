@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "files/filestamp.h"
 #include "files/regularfile.h"
 #include "files/textcodec.h"
 
@@ -11,6 +12,7 @@ namespace pageloom {
 struct DocumentRead {
     ReadStatus status = ReadStatus::Unreadable;
     DecodedText content;  // when status is Read
+    FileStamp stamp;      // what was read, when status is Read
 };
 
 // The whole content decoded, read as readRegularFile reads.
@@ -25,6 +27,8 @@ bool fitsOwnEncoding(DocumentWindow& window);
 // Writes the text (with its final line break) in the given encoding, which the window
 // takes once the file is written. Never re-encodes on its own: false when the encoding
 // cannot hold the text or the write fails; the old file is then whole.
-bool writeDocumentFile(const QString& path, DocumentWindow& window, TextEncoding encoding);
+// The stamp, when given, receives what was written.
+bool writeDocumentFile(const QString& path, DocumentWindow& window, TextEncoding encoding,
+                       FileStamp* stamp = nullptr);
 
 }  // namespace pageloom

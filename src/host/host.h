@@ -82,6 +82,9 @@ public:
     virtual QDateTime now() const = 0;
     // The folder of the executable when writable, otherwise the per-user data folder.
     virtual QString programDirectory() const = 0;
+    // The per-user folder for the program's own data, where the crash journal is kept;
+    // empty when there is none.
+    virtual QString dataDirectory() const = 0;
     // The folder of the executable, writable or not: a settings file there is read when
     // the program's directory (the per-user folder) has none.
     virtual QString executableDirectory() const { return programDirectory(); }

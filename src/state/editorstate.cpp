@@ -5,6 +5,7 @@
 #include "dialogs/ruledialog.h"
 #include "dialogs/specialchardialog.h"
 #include "dialogs/tagsdialog.h"
+#include "files/journalfolder.h"
 
 namespace pageloom {
 

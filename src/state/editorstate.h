@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "dialogs/configdialog.h"
+#include "files/filestamp.h"
 #include "files/textcodec.h"
 #include "host/documentwindows.h"
 #include "state/documenttable.h"
@@ -15,6 +16,7 @@
 namespace pageloom {
 
 class FindDialog;
+class JournalFolder;
 class RuleDialog;
 class SpecialCharDialog;
 class TagsDialog;
@@ -71,6 +73,21 @@ struct MainWindowView {
     bool isEnabled(const QString& item) const { return enabled.value(item, true); }
 };
 
+// What a document window last read from or wrote to its file.
+struct KnownFile {
+    FileStamp stamp;
+    // The content on disk the user chose to keep out of the window; not asked about again
+    // when the window becomes active (Save still asks).
+    QByteArray declinedHash;
+};
+
+// The crash journal of this instance.
+struct JournalState {
+    std::unique_ptr<JournalFolder> folder;  // none when the data folder cannot be written
+    // Per window id: a hash of what its entry holds now.
+    QHash<quint64, size_t> written;
+};
+
 struct EditorState {
     EditorState();
     ~EditorState();
@@ -105,6 +122,10 @@ struct EditorState {
     std::unique_ptr<FindDialog> findDialog;
 
     MainWindowView view;
+
+    // Per window id; a window without one has never been read from or written to a file.
+    QHash<quint64, KnownFile> knownFiles;
+    JournalState journal;
 
     int openCount() const { return documents.openCount(); }
     int recentCount() const { return int(view.recentEntries.size()); }

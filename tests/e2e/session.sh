@@ -29,6 +29,7 @@ for n in $(seq 90 140); do
 done
 export DISPLAY=${display:?no free display}
 export QT_QPA_PLATFORM=xcb  # the test command runs the others offscreen
+export XDG_DATA_HOME="$work/data"  # the crash journal: never the user's own
 Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
 xvfb=$!
 until_ok xdpyinfo

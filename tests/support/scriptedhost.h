@@ -57,6 +57,7 @@ public:
     bool startProcess(const QString& program, const QStringList& arguments) override;
     QDateTime now() const override { return clock; }
     QString programDirectory() const override { return m_programDirectory; }
+    QString dataDirectory() const override { return dataFolder; }
     QString executableDirectory() const override {
         return executableFolder.isEmpty() ? m_programDirectory : executableFolder;
     }
@@ -88,6 +89,7 @@ public:
     QStringList openedWithDesktop;  // every path handed to the desktop, opened or not
     bool desktopOpens = true;
     QStringList dataFolders;
+    QString dataFolder;  // empty: no journal
     // The executable's folder when it is not the program's directory.
     QString executableFolder;
 

@@ -214,6 +214,9 @@ QString resolveProgramDirectory() {
 
 QString QtHost::programDirectory() const { return m_programDirectory; }
 
+QString QtHost::dataDirectory() const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
 QString QtHost::executableDirectory() const { return m_executableDirectory; }
 
 QString QtHost::currentDirectory() const { return QDir::currentPath(); }

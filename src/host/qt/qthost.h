@@ -35,6 +35,7 @@ public:
     bool startProcess(const QString& program, const QStringList& arguments) override;
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     QString programDirectory() const override;
+    QString dataDirectory() const override;
     QString executableDirectory() const override;
     QString currentDirectory() const override;
     bool setCurrentDirectory(const QString& path) override;

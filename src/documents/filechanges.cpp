@@ -1,0 +1,131 @@
+// Files changed by another program: the checks when a window becomes active and before a
+// save writes, and reloading a document from its file.
+#include "documents/filechanges.h"
+
+#include <QFileInfo>
+
+#include "documents/journal.h"
+#include "documents/savedocument.h"
+#include "files/documentfile.h"
+
+namespace pageloom {
+
+namespace {
+
+const QString kTitle = QStringLiteral("File changed on disk");
+
+std::optional<int> slotOf(const EditorState& state, const DocumentWindow& window) {
+    return state.documents.findSlot(window.caption());
+}
+
+bool isUnsaved(const EditorState& state, const DocumentWindow& window) {
+    const std::optional<int> n = slotOf(state, window);
+    return n && state.documents.slot(*n).saveStatus == SaveStatus::Unsaved;
+}
+
+void setStatus(EditorState& state, const DocumentWindow& window, SaveStatus status) {
+    if (const std::optional<int> n = slotOf(state, window)) {
+        state.documents.slot(*n).saveStatus = status;
+        state.view.saveStatus = status;
+    }
+}
+
+// Yes overwrites, No reloads, Cancel leaves both the file and the window as they are.
+Answer askOverwriteOrReload(Host& host, const DocumentWindow& window, bool unsaved) {
+    QString text = kQuoteMark + window.caption() + kQuoteMark +
+                   QStringLiteral(" has been changed by another program");
+    if (unsaved) text += QStringLiteral(", and this window has changes of its own");
+    text += QStringLiteral(".\r\rDo you want to overwrite the other program's version with the "
+                           "text in this window ?\r\rYes overwrites the file. No reloads the file");
+    text += unsaved ? QStringLiteral(", and the changes in this window are lost.")
+                    : QStringLiteral(".");
+    text += QStringLiteral(" Cancel does neither.");
+    return host.messageBox(text, MessageStyle::WarningYesNoCancel, kTitle);
+}
+
+bool reload(EditorState& state, Host& host, DocumentWindow& window) {
+    // Only a regular file, read up to its own size, as a recent entry is.
+    const DocumentRead read = readDocumentFile(documentPath(window), kNoSizeLimit);
+    if (read.status != ReadStatus::Read) {
+        host.messageBox(QStringLiteral("This file is not a HTML text file !"), MessageStyle::Stop,
+                        QStringLiteral("Open Error"));
+        return false;
+    }
+    window.setEncoding(read.content.encoding);
+    window.textArea().setText(read.content.text);
+    window.textArea().setSelStart(0);
+    rememberFile(state, window, read.stamp);
+    setStatus(state, window, SaveStatus::Saved);
+    forgetJournalEntry(state, window.id());
+    return true;
+}
+
+}  // namespace
+
+QString documentPath(const DocumentWindow& window) {
+    return QFileInfo(window.caption()).absoluteFilePath();
+}
+
+void rememberFile(EditorState& state, const DocumentWindow& window, const FileStamp& stamp) {
+    state.knownFiles[window.id()] = {stamp, {}};
+}
+
+void forgetFile(EditorState& state, quint64 windowId) { state.knownFiles.remove(windowId); }
+
+void checkActiveOnDisk(EditorState& state, Host& host) {
+    DocumentWindow* window = host.windows().active();
+    if (!window) return;
+    const auto known = state.knownFiles.constFind(window->id());
+    if (known == state.knownFiles.constEnd()) return;
+    const FileStamp stamp = known->stamp;
+    QByteArray onDisk;
+    switch (compareWithDisk(documentPath(*window), stamp, true, &onDisk)) {
+        case DiskState::Unchanged: return;
+        case DiskState::Gone:
+            host.messageBox(kQuoteMark + window->caption() + kQuoteMark +
+                                QStringLiteral(" is no longer on disk: another program has moved "
+                                               "or deleted it.\r\rThe text stays in this window, "
+                                               "marked \"Unsaved\"; save it to write the file again."),
+                            MessageStyle::Warning, kTitle);
+            // Asked once; a file that comes back later counts as changed.
+            state.knownFiles[window->id()] = {absentFile(), {}};
+            setStatus(state, *window, SaveStatus::Unsaved);
+            return;
+        case DiskState::Changed: break;
+    }
+    if (!onDisk.isEmpty() && onDisk == known->declinedHash) return;
+    if (isUnsaved(state, *window)) {
+        switch (askOverwriteOrReload(host, *window, true)) {
+            case Answer::Yes:
+                if (writeDocument(state, host, *window) == SaveOutcome::Failed) showSaveError(host);
+                return;
+            case Answer::No: reload(state, host, *window); return;
+            default: state.knownFiles[window->id()].declinedHash = onDisk; return;
+        }
+    }
+    const Answer answer = host.messageBox(
+        kQuoteMark + window->caption() + kQuoteMark +
+            QStringLiteral(" has been changed by another program.\r\rDo you want to reload it ?"),
+        MessageStyle::QuestionYesNo, kTitle);
+    if (answer == Answer::Yes) reload(state, host, *window);
+    else state.knownFiles[window->id()].declinedHash = onDisk;
+}
+
+WriteClearance clearToWrite(EditorState& state, Host& host, DocumentWindow& window) {
+    const auto known = state.knownFiles.constFind(window.id());
+    if (known == state.knownFiles.constEnd()) return WriteClearance::Write;
+    QByteArray onDisk;
+    // Never trust size and time here: an overwrite cannot be taken back.
+    if (compareWithDisk(documentPath(window), known->stamp, false, &onDisk) != DiskState::Changed)
+        return WriteClearance::Write;
+    switch (askOverwriteOrReload(host, window, isUnsaved(state, window))) {
+        case Answer::Yes: return WriteClearance::Write;
+        case Answer::No:
+            return reload(state, host, window) ? WriteClearance::Reloaded : WriteClearance::Cancelled;
+        default:
+            state.knownFiles[window.id()].declinedHash = onDisk;
+            return WriteClearance::Cancelled;
+    }
+}
+
+}  // namespace pageloom

@@ -1,0 +1,32 @@
+// What the editor last read from or wrote to a document's file, to notice another program's changes.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace pageloom {
+
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedMs = 0;  // milliseconds since the epoch
+    QByteArray hash;        // SHA-256 of the bytes
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of bytes just read from or written to path (its time taken from the file).
+FileStamp stampOfBytes(const QString& path, const QByteArray& bytes);
+// The stamp of a file that is not there.
+inline FileStamp absentFile() { return {}; }
+
+enum class DiskState { Unchanged, Changed, Gone };
+
+// How the file at path stands against the stamp. Quick trusts an equal size and time;
+// otherwise the content is hashed. A file that is there but not a regular one counts as
+// changed. currentHash, when given, receives the hash of what is there now (empty when
+// nothing was hashed or the file is gone).
+DiskState compareWithDisk(const QString& path, const FileStamp& stamp, bool quick,
+                          QByteArray* currentHash = nullptr);
+
+}  // namespace pageloom

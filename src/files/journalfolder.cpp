@@ -1,0 +1,185 @@
+// The crash journal on disk: one folder per running instance, held under a lock file.
+#include "files/journalfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <algorithm>
+
+#include "files/savefile.h"
+
+namespace pageloom {
+
+namespace {
+
+const QByteArray kMagic = "pageloom-journal 1";
+const QString kLockName = QStringLiteral("instance.lock");
+const QString kEntrySuffix = QStringLiteral(".entry");
+
+QByteArray field(const QString& value) { return QUrl::toPercentEncoding(value); }
+QString unfield(const QByteArray& value) { return QUrl::fromPercentEncoding(value); }
+
+// A lock that only a process that is gone leaves behind: never stale by age, since a
+// running instance may sit idle for days.
+std::unique_ptr<QLockFile> tryLockFolder(const QString& folder) {
+    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(kLockName));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) return nullptr;
+    return lock;
+}
+
+}  // namespace
+
+QByteArray encodeJournalEntry(const JournalEntry& e) {
+    QByteArray text = e.text.toUtf8();
+    QByteArray textForm = "utf-8";
+    // UTF-8 cannot carry a lone surrogate; the raw UTF-16 can.
+    if (QString::fromUtf8(text) != e.text) {
+        text = QByteArray(reinterpret_cast<const char*>(e.text.utf16()), e.text.size() * 2);
+        textForm = "utf-16le";
+    }
+    QByteArray out = kMagic + '\n';
+    out += "caption " + field(e.caption) + '\n';
+    out += "file " + field(e.fileName) + '\n';
+    out += "base " + field(e.baseDirectory) + '\n';
+    out += QByteArray("encoding ") +
+           (e.encoding == TextEncoding::Windows1252 ? "windows-1252" : "utf-8") + '\n';
+    out += "disk " + QByteArray::number(e.disk.exists ? 1 : 0) + ' ' +
+           QByteArray::number(e.disk.size) + ' ' + QByteArray::number(e.disk.modifiedMs) + ' ' +
+           (e.disk.hash.isEmpty() ? QByteArray("-") : e.disk.hash.toHex()) + '\n';
+    out += "text " + textForm + ' ' + QByteArray::number(text.size()) + '\n';
+    out += text;
+    return out;
+}
+
+std::optional<JournalEntry> decodeJournalEntry(const QByteArray& bytes) {
+    JournalEntry e;
+    qsizetype at = 0;
+    auto nextLine = [&](QByteArray& line) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0) return false;
+        line = bytes.mid(at, end - at);
+        at = end + 1;
+        return true;
+    };
+    QByteArray line;
+    if (!nextLine(line) || line != kMagic) return std::nullopt;
+    bool haveText = false;
+    while (!haveText && nextLine(line)) {
+        const qsizetype space = line.indexOf(' ');
+        if (space < 0) return std::nullopt;
+        const QByteArray key = line.left(space);
+        const QByteArray value = line.mid(space + 1);
+        if (key == "caption") e.caption = unfield(value);
+        else if (key == "file") e.fileName = unfield(value);
+        else if (key == "base") e.baseDirectory = unfield(value);
+        else if (key == "encoding")
+            e.encoding = value == "windows-1252" ? TextEncoding::Windows1252 : TextEncoding::Utf8;
+        else if (key == "disk") {
+            const QList<QByteArray> parts = value.split(' ');
+            if (parts.size() != 4) return std::nullopt;
+            e.disk.exists = parts[0] == "1";
+            e.disk.size = parts[1].toLongLong();
+            e.disk.modifiedMs = parts[2].toLongLong();
+            e.disk.hash = parts[3] == "-" ? QByteArray() : QByteArray::fromHex(parts[3]);
+        } else if (key == "text") {
+            const QList<QByteArray> parts = value.split(' ');
+            bool ok = false;
+            const qsizetype length = parts.size() == 2 ? parts[1].toLongLong(&ok) : -1;
+            // A short or long tail is not the entry that was written.
+            if (!ok || length != bytes.size() - at) return std::nullopt;
+            const QByteArray text = bytes.mid(at);
+            if (parts[0] == "utf-8") e.text = QString::fromUtf8(text);
+            else if (parts[0] == "utf-16le" && text.size() % 2 == 0)
+                e.text = QString(reinterpret_cast<const QChar*>(text.constData()), text.size() / 2);
+            else return std::nullopt;
+            haveText = true;
+        }
+    }
+    if (!haveText) return std::nullopt;
+    return e;
+}
+
+JournalFolder::JournalFolder(QString path, std::unique_ptr<QLockFile> lock)
+    : m_path(std::move(path)), m_lock(std::move(lock)) {}
+
+JournalFolder::~JournalFolder() = default;
+
+std::unique_ptr<JournalFolder> JournalFolder::claim(const QString& root) {
+    if (root.isEmpty() || !QDir().mkpath(root)) return nullptr;
+    // A starting instance may lock a folder made a moment ago and not yet locked: a
+    // folder whose lock is taken is simply given up and another name tried.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString name = QStringLiteral("%1-%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString folder = QDir(root).filePath(name);
+        if (!QDir(root).mkdir(name)) continue;
+        if (auto lock = tryLockFolder(folder))
+            return std::unique_ptr<JournalFolder>(new JournalFolder(folder, std::move(lock)));
+    }
+    return nullptr;
+}
+
+std::vector<std::unique_ptr<JournalFolder>> JournalFolder::takeAbandoned(const QString& root) {
+    std::vector<std::unique_ptr<JournalFolder>> found;
+    if (root.isEmpty()) return found;
+    const QFileInfoList folders =
+        QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed);
+    for (const QFileInfo& info : folders) {
+        const QString folder = info.absoluteFilePath();
+        if (auto lock = tryLockFolder(folder))
+            found.push_back(std::unique_ptr<JournalFolder>(new JournalFolder(folder, std::move(lock))));
+    }
+    return found;
+}
+
+QString JournalFolder::entryPath(quint64 key) const {
+    return QDir(m_path).filePath(QString::number(key) + kEntrySuffix);
+}
+
+bool JournalFolder::write(quint64 key, const JournalEntry& entry) {
+    return writeFileAtomically(entryPath(key), encodeJournalEntry(entry));
+}
+
+void JournalFolder::remove(quint64 key) { QFile::remove(entryPath(key)); }
+
+QList<quint64> JournalFolder::keys() const {
+    QList<quint64> keys;
+    const QStringList names = QDir(m_path).entryList({QLatin1Char('*') + kEntrySuffix}, QDir::Files);
+    for (const QString& name : names) {
+        bool ok = false;
+        const quint64 key = name.chopped(kEntrySuffix.size()).toULongLong(&ok);
+        if (ok) keys << key;
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::optional<JournalEntry> JournalFolder::read(quint64 key) const {
+    QFile file(entryPath(key));
+    // An entry is one document's text: well under this unless the folder was tampered with.
+    constexpr qint64 kLargestEntry = qint64(1) << 30;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestEntry) return std::nullopt;
+    return decodeJournalEntry(file.readAll());
+}
+
+void JournalFolder::removeAll() {
+    for (quint64 key : keys()) remove(key);
+    // Stray files (a writer's temporary) go too; the lock goes last.
+    QDir dir(m_path);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        if (name != kLockName) dir.remove(name);
+    release();
+    QDir().rmdir(m_path);
+}
+
+void JournalFolder::release() {
+    if (m_lock) m_lock->unlock();
+    m_lock.reset();
+}
+
+}  // namespace pageloom

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# End to end on a real X server: type into a new document, see a second instance leave
+# its journal alone, kill the program, start it again, answer Yes to the recovery
+# question, and find the text and the caption back.
+# Usage: recovery.sh path/to/pageloom
+set -euo pipefail
+program=${1:?path to the pageloom binary}
+work=$(mktemp -d)
+xvfb=""
+editor=""
+cleanup() {
+  [ -n "$editor" ] && kill "$editor" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+until_ok() {
+  for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  fail "timed out waiting for: $*"
+}
+window_named() { xdotool search --onlyvisible --name "$1"; }
+no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
+ended() { ! kill -0 "$editor" 2>/dev/null; }
+journal_entries() { find "$work/data" -name '*.entry' 2>/dev/null; }
+journalled() { [ -n "$(journal_entries)" ]; }
+two_main_windows() { [ "$(xdotool search --onlyvisible --name '^Pageloom$' | wc -l)" -ge 2 ]; }
+
+for n in $(seq 141 190); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+export DISPLAY=${display:?no free display}
+export QT_QPA_PLATFORM=xcb
+export XDG_DATA_HOME="$work/data"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+until_ok xdpyinfo
+
+cp "$program" "$work/pageloom"
+start() {
+  (cd "$work" && exec ./pageloom >/dev/null 2>&1) &
+  editor=$!
+  until_ok window_named '^Pageloom$'
+}
+focus() {
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+  sleep 0.2
+}
+key() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
+file_menu() {
+  xdotool mousemove --window "$(xdotool search --onlyvisible --name '^Pageloom$' | head -1)" 15 8 click 1
+  sleep 0.3
+}
+
+start
+focus '^Pageloom$'
+# Nothing to recover: no question at a first start.
+sleep 0.5
+no_window_named '^Recover documents$' || fail "recovery offered with nothing to recover"
+key ctrl+n
+until_ok window_named '^Create a New File $'
+key Return
+until_ok no_window_named '^Create a New File $'
+focus '^Pageloom$'
+xdotool type --delay 50 'hello'
+until_ok journalled
+# A second instance leaves the journal of a running one alone.
+first=$editor
+(cd "$work" && exec ./pageloom >/dev/null 2>&1) &
+second=$!
+until_ok two_main_windows
+sleep 1
+no_window_named '^Recover documents$' || fail "a running instance's journal was offered"
+kill -TERM "$second"
+for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$second" 2>/dev/null && fail "SIGTERM did not end the second instance"
+editor=$first
+kill -KILL "$editor"
+until_ok ended
+
+start
+until_ok window_named '^Recover documents$'
+focus '^Recover documents$'
+key y
+until_ok no_window_named '^Recover documents$'
+focus '^Pageloom$'
+# Save writes the recovered window under its caption.
+key ctrl+s
+until_ok test -s "$work/Untitle1.html"
+printf '%s' $'<HTML>\r\n<HEAD>\r\n<META NAME=GENERATOR CONTENT="Pageloom 1.0 Win32 WebEditor">\r\n</HEAD>\r\n<BODY>\r\nhello\r\n\r\n</BODY>\r\n</HTML>\r\n' |
+  cmp -s - "$work/Untitle1.html" || fail "recovered text differs: $(od -c "$work/Untitle1.html")"
+journalled && fail "a saved document is still in the journal"
+
+file_menu
+key x
+until_ok window_named '^Exit Pageloom$'
+key y
+until_ok ended
+[ -z "$(find "$work/data" -mindepth 4 2>/dev/null)" ] || fail "the journal outlived a normal exit: $(find "$work/data")"
+echo "recovery passed"
