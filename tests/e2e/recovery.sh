@@ -14,7 +14,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
+fail() {
+  echo "FAILED: $*" >&2
+  [ -s "$work/program.log" ] && { echo "what the program said:" >&2; cat "$work/program.log" >&2; }
+  exit 1
+}
 
 until_ok() {
   for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
@@ -27,19 +31,19 @@ journal_entries() { find "$work/data" -name '*.entry' 2>/dev/null; }
 journalled() { [ -n "$(journal_entries)" ]; }
 two_main_windows() { [ "$(xdotool search --onlyvisible --name '^Pageloom$' | wc -l)" -ge 2 ]; }
 
-for n in $(seq 141 190); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-export DISPLAY=${display:?no free display}
+# Xvfb picks a free display itself and names it once it is ready, so two runs at once
+# never share one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+until_ok test -s "$work/display"
+export DISPLAY=":$(head -1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 export XDG_DATA_HOME="$work/data"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
 until_ok xdpyinfo
 
 cp "$program" "$work/pageloom"
 start() {
-  (cd "$work" && exec ./pageloom >/dev/null 2>&1) &
+  (cd "$work" && exec ./pageloom >>"$work/program.log" 2>&1) &
   editor=$!
   until_ok window_named '^Pageloom$'
 }
@@ -67,7 +71,7 @@ xdotool type --delay 50 'hello'
 until_ok journalled
 # A second instance leaves the journal of a running one alone.
 first=$editor
-(cd "$work" && exec ./pageloom >/dev/null 2>&1) &
+(cd "$work" && exec ./pageloom >>"$work/program.log" 2>&1) &
 second=$!
 until_ok two_main_windows
 sleep 1

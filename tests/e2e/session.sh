@@ -24,14 +24,14 @@ window_named() { xdotool search --onlyvisible --name "$1"; }
 no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
 ended() { ! kill -0 "$editor" 2>/dev/null; }
 
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-export DISPLAY=${display:?no free display}
+# Xvfb picks a free display itself and names it once it is ready, so two runs at once
+# never share one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+until_ok test -s "$work/display"
+export DISPLAY=":$(head -1 "$work/display")"
 export QT_QPA_PLATFORM=xcb  # the test command runs the others offscreen
 export XDG_DATA_HOME="$work/data"  # the crash journal: never the user's own
-Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
 until_ok xdpyinfo
 
 # The program's own folder is where it keeps its settings: a fresh one.
