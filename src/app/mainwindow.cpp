@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -159,9 +160,14 @@ void MainWindow::buildStatusStrip(QWidget* strip) {
     const QString widest = clockText(QDateTime(QDate(2004, 12, 28), QTime(20, 58)));
     QFont font = m_timeLabel->font();
     const int room = m_timeLabel->width() - 2 * m_timeLabel->frameWidth() - 2;
-    while (QFontMetrics(font).horizontalAdvance(widest) > room && font.pointSizeF() > 6)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    m_timeLabel->setFont(font);
+    // Widths grow with the size: one measure gives the size to try, so few faces load.
+    const int wide = QFontMetrics(font).horizontalAdvance(widest);
+    if (wide > room) {
+        font.setPointSizeF(std::max(6.0, std::floor(2 * font.pointSizeF() * room / wide) / 2));
+        while (QFontMetrics(font).horizontalAdvance(widest) > room && font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        m_timeLabel->setFont(font);
+    }
     row->addStretch();
     strip->setMouseTracking(true);
     strip->installEventFilter(this);

@@ -135,15 +135,15 @@ std::optional<quint32> QtHost::colourDialog() {
 std::optional<PrintRequest> QtHost::printDialog(const PrintRequest& preset) {
     FocusReturn focus(m_main);
     // On the printer that prints, so the chosen device and file stay chosen.
-    QPrintDialog dialog(&m_device, focus.parent());
+    QPrintDialog dialog(&device(), focus.parent());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     dialog.setMinMax(1, 9999);
     if (preset.fromPage > 0) dialog.setFromTo(preset.fromPage, preset.toPage);
-    if (preset.copies > 0) m_device.setCopyCount(preset.copies);
+    if (preset.copies > 0) device().setCopyCount(preset.copies);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const bool range = m_device.printRange() == QPrinter::PageRange;
-    return PrintRequest{range ? m_device.fromPage() : 0, range ? m_device.toPage() : 0,
-                        m_device.copyCount()};
+    const bool range = device().printRange() == QPrinter::PageRange;
+    return PrintRequest{range ? device().fromPage() : 0, range ? device().toPage() : 0,
+                        device().copyCount()};
 }
 
 void QtHost::showDialog(Dialog& dialog) {
@@ -254,7 +254,7 @@ void QtHost::setMousePointer(MousePointer pointer) {
 }
 
 void QtHost::printPreview(const std::function<void(Printer&)>& draw) {
-    QPrintPreviewDialog dialog(&m_device, &m_main);
+    QPrintPreviewDialog dialog(&device(), &m_main);
     dialog.setObjectName(QStringLiteral("frmPrintPreview"));
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* device) {
@@ -266,6 +266,16 @@ void QtHost::printPreview(const std::function<void(Printer&)>& draw) {
     });
     dialog.resize(m_main.width() * 9 / 10, m_main.height() * 9 / 10);
     dialog.exec();
+}
+
+QPrinter& QtHost::device() {
+    if (!m_device) m_device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_device;
+}
+
+QtPrinter& QtHost::printer() {
+    if (!m_printer) m_printer = std::make_unique<QtPrinter>(device());
+    return *m_printer;
 }
 
 }  // namespace pageloom

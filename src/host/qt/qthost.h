@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <memory>
 
 #include "host/host.h"
 #include "host/qt/mdidocumentwindows.h"
@@ -45,7 +46,7 @@ public:
     QStringList dataDirectories() const override;
 
     // Printing
-    QtPrinter& printer() override { return m_printer; }
+    QtPrinter& printer() override;
     void setMousePointer(MousePointer pointer) override;
     void printPreview(const std::function<void(Printer&)>& draw) override;
 
@@ -57,8 +58,10 @@ private:
     MdiDocumentWindows m_windows;
     QHash<const Dialog*, QPointer<QDialog>> m_modeless;
     QString m_programDirectory;
-    QPrinter m_device{QPrinter::HighResolution};
-    QtPrinter m_printer{m_device};
+    // Made on first use: a printer loads the print system, a cost start-up need not pay.
+    QPrinter& device();
+    std::unique_ptr<QPrinter> m_device;
+    std::unique_ptr<QtPrinter> m_printer;
     QString m_executableDirectory;
 };
 
