@@ -2,6 +2,7 @@
 #include "ui/formbase.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QHash>
@@ -67,6 +68,9 @@ void FormBase::onEnter(QComboBox* box, const std::function<void()>& event) {
 }
 
 void FormBase::showEvent(QShowEvent* event) {
+    // Captions, file names and typed values are shown as they are: a label would read a
+    // text such as "<P>" as markup.
+    for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     runRefresh();
     // Every form has a fixed border. Qt honours the fixed-size hint on Windows only;
     // a size held by the layout (the window's minimum equal to its maximum) keeps it

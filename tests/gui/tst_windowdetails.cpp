@@ -100,6 +100,9 @@ TEST_F(WindowDetails, FixedDialogsHaveOneSizeAndNoMaximiseButton) {
             EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
             EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
             EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+            // Every label of a form shows its text as it stands, never as markup.
+            for (QLabel* label : form->findChildren<QLabel*>())
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << qPrintable(label->text());
             form->reject();
             if (form->isVisible()) form->done(QDialog::Rejected);
         };
