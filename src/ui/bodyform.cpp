@@ -116,9 +116,9 @@ BodyForm::BodyForm(BodyDialog& logic, QWidget* parent) : FormBase(logic, parent)
         handle([&] { m_logic.imagePicked(text); });
     });
     onEnter(m_image->lineEdit(), [this] { m_logic.enterPressed(); });
-    connect(colour, &QPushButton::clicked, this, [this] { handle([&] { m_logic.pickColour(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(colour, [this] { m_logic.pickColour(); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 void BodyForm::refresh() {

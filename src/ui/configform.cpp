@@ -92,9 +92,9 @@ ConfigForm::ConfigForm(ConfigDialog& logic, QWidget* parent)
     edits(m_browser, 3, [](ConfigDialog& d, const QString& t) { d.browserChanged(t); });
     for (QLineEdit* box : {m_company, m_email, m_browser})
         onEnter(box, [this] { m_logic.enterPressed(); });
-    connect(browse, &QPushButton::clicked, this, [this] { handle([&] { m_logic.browse(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(browse, [this] { m_logic.browse(); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 bool ConfigForm::eventFilter(QObject* watched, QEvent* event) {

@@ -57,10 +57,8 @@ FindForm::FindForm(FindDialog& logic, QWidget* parent) : FormBase(logic, parent)
     columns->addLayout(buttons);
     m_find->setMinimumWidth(240);
 
-    connect(m_find, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.findTextChanged(t); }); });
-    connect(m_replace, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.replacementChanged(t); }); });
+    onEdited(m_find, [this](const QString& t) { m_logic.findTextChanged(t); });
+    onEdited(m_replace, [this](const QString& t) { m_logic.replacementChanged(t); });
     connect(m_matchCase, &QCheckBox::toggled, this,
             [this](bool on) { handle([&] { m_logic.matchCaseChanged(on); }); });
     connect(m_wholeWord, &QCheckBox::toggled, this,
@@ -68,13 +66,13 @@ FindForm::FindForm(FindDialog& logic, QWidget* parent) : FormBase(logic, parent)
     connect(m_wrap, &QCheckBox::toggled, this,
             [this](bool on) { handle([&] { m_logic.wrapChanged(on); }); });
     for (QLineEdit* box : {m_find, m_replace}) onEnter(box, [this] { m_logic.enterPressed(); });
-    connect(m_findNext, &QPushButton::clicked, this, [this] { handle([&] { m_logic.findNext(); }); });
+    onClicked(m_findNext, [this] { m_logic.findNext(); });
     connect(m_findPrevious, &QPushButton::clicked, this,
             [this] { handle([&] { m_logic.findPrevious(); }); });
-    connect(m_replaceOne, &QPushButton::clicked, this, [this] { handle([&] { m_logic.replace(); }); });
+    onClicked(m_replaceOne, [this] { m_logic.replace(); });
     connect(m_replaceAll, &QPushButton::clicked, this,
             [this] { handle([&] { m_logic.replaceAll(); }); });
-    connect(close, &QPushButton::clicked, this, [this] { handle([&] { m_logic.close(); }); });
+    onClicked(close, [this] { m_logic.close(); });
 }
 
 void FindForm::refresh() {
@@ -87,7 +85,8 @@ void FindForm::refresh() {
     m_wrap->setChecked(q.wrap);
     const bool replacing = m_logic.mode() == FindMode::Replace;
     if (m_replace->isVisibleTo(this) != replacing) {
-        for (QWidget* w : std::initializer_list<QWidget*>{m_replaceLabel, m_replace, m_replaceOne, m_replaceAll})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{m_replaceLabel, m_replace, m_replaceOne, m_replaceAll})
             w->setVisible(replacing);
         adjustSize();
     }

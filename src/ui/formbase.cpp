@@ -1,11 +1,12 @@
 // Base of the Qt forms: binds a dialog's logic object to its widgets.
 #include "ui/formbase.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 
@@ -15,11 +16,11 @@ namespace {
 
 // Takes Return and Enter at a combo box, after its line edit has passed them on.
 class EnterFilter : public QObject {
-public:
+  public:
     EnterFilter(QObject* parent, std::function<void()> onEnter)
         : QObject(parent), m_onEnter(std::move(onEnter)) {}
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -28,7 +29,7 @@ protected:
         return true;
     }
 
-private:
+  private:
     std::function<void()> m_onEnter;
 };
 
@@ -57,6 +58,15 @@ void FormBase::handle(const std::function<void()>& event) {
     runRefresh();
     emit handled();
     if (m_logic.isDone()) done(m_logic.accepted() ? Accepted : Rejected);
+}
+
+void FormBase::onClicked(QAbstractButton* button, std::function<void()> event) {
+    connect(button, &QAbstractButton::clicked, this, [this, event] { handle(event); });
+}
+
+void FormBase::onEdited(QLineEdit* box, std::function<void(const QString&)> event) {
+    connect(box, &QLineEdit::textEdited, this,
+            [this, event](const QString& text) { handle([&] { event(text); }); });
 }
 
 void FormBase::onEnter(QLineEdit* box, const std::function<void()>& event) {

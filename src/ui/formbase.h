@@ -8,28 +8,32 @@
 #include "host/dialog.h"
 
 class QComboBox;
+class QAbstractButton;
 class QLineEdit;
 
 namespace pageloom {
 
 class FormBase : public QDialog {
     Q_OBJECT
-public:
+  public:
     FormBase(Dialog& logic, QWidget* parent);
 
     Dialog& logic() { return m_logic; }
     // Puts the logic object's state into the widgets again (a kept dialog shown anew).
     void runRefresh();
 
-signals:
+  signals:
     // After each event the logic handled, so the opener can show what it changed.
     void handled();
 
-protected:
+  protected:
     // Puts what the logic object holds into the widgets.
     virtual void refresh() {}
     // Runs one event of the logic object, then refreshes and closes when it is done.
     void handle(const std::function<void()>& event);
+    // A click of the button or an edit of the box runs the event like handle() does.
+    void onClicked(QAbstractButton* button, std::function<void()> event);
+    void onEdited(QLineEdit* box, std::function<void(const QString&)> event);
     // Enter in a text box reaches the logic as key code 13.
     void onEnter(QLineEdit* box, const std::function<void()>& event);
     // Enter in an editable combo box, once per key: the combo hands an unused Return back
@@ -40,11 +44,11 @@ protected:
     void reject() override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     Dialog& m_logic;
     bool m_refreshing = false;
 
-protected:
+  protected:
     // True while refresh() writes the widgets, so their change signals are not events.
     bool refreshing() const { return m_refreshing; }
 };

@@ -97,9 +97,8 @@ FormInputForm::FormInputForm(FormInputDialog& logic, QWidget* parent)
         grid->addWidget(box, row++, 1);
         m_properties << Property{b.box, box, label, b.value};
         const auto changed = b.changed;
-        connect(box, &QLineEdit::textEdited, this, [this, changed](const QString& t) {
-            handle([&] { (m_logic.*changed)(t); });
-        });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, changed](const QString& t) { handle([&] { (m_logic.*changed)(t); }); });
         onEnter(box, [this] { m_logic.enterPressed(); });
     }
     auto* alignLabel = new QLabel(QStringLiteral("Align ="));
@@ -125,8 +124,7 @@ FormInputForm::FormInputForm(FormInputDialog& logic, QWidget* parent)
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
-    connect(m_caption, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.captionChanged(t); }); });
+    onEdited(m_caption, [this](const QString& t) { m_logic.captionChanged(t); });
     onEnter(m_caption, [this] { m_logic.enterPressed(); });
     connect(m_left, &QRadioButton::clicked, this,
             [this] { handle([&] { m_logic.captionLeftClicked(); }); });
@@ -137,9 +135,9 @@ FormInputForm::FormInputForm(FormInputDialog& logic, QWidget* parent)
     connect(m_align, &QComboBox::activated, this,
             [this](int index) { handle([&] { m_logic.alignPicked(index); }); });
     onEnter(m_align, [this] { m_logic.enterPressed(); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(next, &QPushButton::clicked, this, [this] { handle([&] { m_logic.next(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(next, [this] { m_logic.next(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 void FormInputForm::refresh() {
@@ -149,8 +147,10 @@ void FormInputForm::refresh() {
     m_types[m_logic.type()]->setChecked(true);
     for (const Property& p : m_properties) {
         const QString& text = (m_logic.*p.value)();
-        if (auto* box = qobject_cast<QLineEdit*>(p.widget)) setIfDifferent(box, text);
-        else setIfDifferent(m_align->lineEdit(), text);
+        if (auto* box = qobject_cast<QLineEdit*>(p.widget))
+            setIfDifferent(box, text);
+        else
+            setIfDifferent(m_align->lineEdit(), text);
         const bool shown = m_logic.isShown(p.box);
         p.widget->setVisible(shown);
         p.label->setVisible(shown);

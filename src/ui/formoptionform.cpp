@@ -44,18 +44,16 @@ FormOptionForm::FormOptionForm(FormOptionDialog& logic, QWidget* parent)
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
-    connect(m_item, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.itemChanged(t); }); });
-    connect(m_value, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.valueChanged(t); }); });
+    onEdited(m_item, [this](const QString& t) { m_logic.itemChanged(t); });
+    onEdited(m_value, [this](const QString& t) { m_logic.valueChanged(t); });
     onEnter(m_item, [this] { m_logic.enterPressed(); });
     onEnter(m_value, [this] { m_logic.enterPressed(); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
     connect(next, &QPushButton::clicked, this, [this] {
         handle([&] { m_logic.next(); });
         m_item->setFocus();  // ready for the next item
     });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 void FormOptionForm::refresh() {

@@ -51,16 +51,14 @@ FormSelectForm::FormSelectForm(FormSelectDialog& logic, QWidget* parent)
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
-    connect(m_name, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.nameChanged(t); }); });
-    connect(m_size, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.sizeChanged(t); }); });
+    onEdited(m_name, [this](const QString& t) { m_logic.nameChanged(t); });
+    onEdited(m_size, [this](const QString& t) { m_logic.sizeChanged(t); });
     onEnter(m_name, [this] { m_logic.enterPressed(); });
     onEnter(m_size, [this] { m_logic.enterPressed(); });
     connect(m_multiple, &QCheckBox::clicked, this,
             [this](bool checked) { handle([&] { m_logic.multipleClicked(checked); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 void FormSelectForm::refresh() {

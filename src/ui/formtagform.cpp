@@ -67,8 +67,7 @@ FormTagForm::FormTagForm(FormTagDialog& logic, QWidget* parent)
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
-    connect(m_action, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.actionChanged(t); }); });
+    onEdited(m_action, [this](const QString& t) { m_logic.actionChanged(t); });
     onEnter(m_action, [this] { m_logic.enterPressed(); });
     connect(m_get, &QRadioButton::clicked, this, [this] { handle([&] { m_logic.getClicked(); }); });
     connect(m_post, &QRadioButton::clicked, this,
@@ -80,8 +79,8 @@ FormTagForm::FormTagForm(FormTagDialog& logic, QWidget* parent)
         handle([&] { m_logic.enctypeChanged(text); });
     });
     onEnter(m_enctype, [this] { m_logic.enterPressed(); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 void FormTagForm::refresh() {

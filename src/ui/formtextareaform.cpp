@@ -20,8 +20,9 @@ FormTextAreaForm::FormTextAreaForm(FormTextAreaDialog& logic, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    layout->addWidget(groupBox(QStringLiteral("Description :"),
-                               new QLabel(QStringLiteral("Indicates a multiline text entry widget."))));
+    layout->addWidget(
+        groupBox(QStringLiteral("Description :"),
+                 new QLabel(QStringLiteral("Indicates a multiline text entry widget."))));
 
     auto* attributes = new QGroupBox(QStringLiteral("Attribute :"));
     auto* grid = new QGridLayout(attributes);
@@ -46,9 +47,8 @@ FormTextAreaForm::FormTextAreaForm(FormTextAreaDialog& logic, QWidget* parent)
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row++, 1);
         const auto changed = b.changed;
-        connect(box, &QLineEdit::textEdited, this, [this, changed](const QString& t) {
-            handle([&] { (m_logic.*changed)(t); });
-        });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, changed](const QString& t) { handle([&] { (m_logic.*changed)(t); }); });
         onEnter(box, [this] { m_logic.enterPressed(); });
     }
     layout->addWidget(attributes);
@@ -60,8 +60,8 @@ FormTextAreaForm::FormTextAreaForm(FormTextAreaDialog& logic, QWidget* parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 void FormTextAreaForm::refresh() {

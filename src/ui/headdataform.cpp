@@ -66,15 +66,14 @@ HeadDataForm::HeadDataForm(HeadDataDialog& logic, QWidget* parent)
             [this](const QString& t) { handle([&] { m_logic.rowSpanChanged(t); }); });
     connect(m_colSpan, &QComboBox::editTextChanged, this,
             [this](const QString& t) { handle([&] { m_logic.colSpanChanged(t); }); });
-    connect(m_width, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.widthChanged(t); }); });
+    onEdited(m_width, [this](const QString& t) { m_logic.widthChanged(t); });
     connect(m_noWrap, &QCheckBox::clicked, this,
             [this](bool checked) { handle([&] { m_logic.noWrapClicked(checked); }); });
     for (QLineEdit* box : {m_rowSpan->lineEdit(), m_colSpan->lineEdit(), m_width})
         onEnter(box, [this] { m_logic.enterPressed(); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(next, &QPushButton::clicked, this, [this] { handle([&] { m_logic.next(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(next, [this] { m_logic.next(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 HeadDataForm::~HeadDataForm() = default;

@@ -33,7 +33,8 @@ const FieldControl kFormatControls[] = {
 
 }  // namespace
 
-ImagesForm::ImagesForm(ImagesDialog& logic, QWidget* parent) : FormBase(logic, parent), m_logic(logic) {
+ImagesForm::ImagesForm(ImagesDialog& logic, QWidget* parent)
+    : FormBase(logic, parent), m_logic(logic) {
     setWindowTitle(QStringLiteral("Images"));
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -50,8 +51,9 @@ ImagesForm::ImagesForm(ImagesDialog& logic, QWidget* parent) : FormBase(logic, p
         QLineEdit* box = namedLineEdit(c.box);
         m_fields[size_t(c.field)] = box;
         const ImagesDialog::Field field = c.field;
-        connect(box, &QLineEdit::textEdited, this,
-                [this, field](const QString& t) { handle([&] { m_logic.fieldChanged(field, t); }); });
+        connect(box, &QLineEdit::textEdited, this, [this, field](const QString& t) {
+            handle([&] { m_logic.fieldChanged(field, t); });
+        });
         onEnter(box, [this] { m_logic.enterPressed(); });
         return box;
     };
@@ -98,11 +100,21 @@ ImagesForm::ImagesForm(ImagesDialog& logic, QWidget* parent) : FormBase(logic, p
     layout->addLayout(buttons);
 
     // Tab goes through the boxes as they are read, then the buttons.
-    QWidget* order[] = {m_source, m_fields[ImagesDialog::Alt], m_align, m_ismap,
-                        m_fields[ImagesDialog::Width], m_fields[ImagesDialog::Vspace],
-                        m_fields[ImagesDialog::Height], m_fields[ImagesDialog::Hspace],
-                        m_fields[ImagesDialog::Border], m_fields[ImagesDialog::Lowsrc],
-                        ok, clear, cancel, remove, links};
+    QWidget* order[] = {m_source,
+                        m_fields[ImagesDialog::Alt],
+                        m_align,
+                        m_ismap,
+                        m_fields[ImagesDialog::Width],
+                        m_fields[ImagesDialog::Vspace],
+                        m_fields[ImagesDialog::Height],
+                        m_fields[ImagesDialog::Hspace],
+                        m_fields[ImagesDialog::Border],
+                        m_fields[ImagesDialog::Lowsrc],
+                        ok,
+                        clear,
+                        cancel,
+                        remove,
+                        links};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(m_source->lineEdit(), &QLineEdit::textEdited, this,
@@ -119,11 +131,11 @@ ImagesForm::ImagesForm(ImagesDialog& logic, QWidget* parent) : FormBase(logic, p
     catchEnter(m_align, [this] { handle([&] { m_logic.enterPressed(); }); });
     connect(m_ismap, &QCheckBox::clicked, this,
             [this](bool checked) { handle([&] { m_logic.ismapClicked(checked); }); });
-    connect(remove, &QPushButton::clicked, this, [this] { handle([&] { m_logic.remove(); }); });
-    connect(links, &QPushButton::clicked, this, [this] { handle([&] { m_logic.links(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(clear, &QPushButton::clicked, this, [this] { handle([&] { m_logic.clear(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(remove, [this] { m_logic.remove(); });
+    onClicked(links, [this] { m_logic.links(); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(clear, [this] { m_logic.clear(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 void ImagesForm::refresh() {

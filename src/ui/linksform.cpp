@@ -13,7 +13,8 @@
 
 namespace pageloom {
 
-LinksForm::LinksForm(LinksDialog& logic, QWidget* parent) : FormBase(logic, parent), m_logic(logic) {
+LinksForm::LinksForm(LinksDialog& logic, QWidget* parent)
+    : FormBase(logic, parent), m_logic(logic) {
     setWindowTitle(QStringLiteral("Links"));
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -64,11 +65,11 @@ LinksForm::LinksForm(LinksDialog& logic, QWidget* parent) : FormBase(logic, pare
     layout->addLayout(buttons);
 
     // Tab goes through the boxes as they are read, then the buttons.
-    QWidget* order[] = {m_caption, m_linkType, m_url, m_port, m_title, m_method, ok, clear, cancel, remove};
+    QWidget* order[] = {m_caption, m_linkType, m_url, m_port, m_title,
+                        m_method,  ok,         clear, cancel, remove};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    connect(m_caption, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.captionChanged(t); }); });
+    onEdited(m_caption, [this](const QString& t) { m_logic.captionChanged(t); });
     connect(m_linkType->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { handle([&] { m_logic.linkTypeChanged(t); }); });
     connect(m_linkType, &QComboBox::activated, this, [this](int index) {
@@ -79,19 +80,16 @@ LinksForm::LinksForm(LinksDialog& logic, QWidget* parent) : FormBase(logic, pare
             [this](const QString& t) { handle([&] { m_logic.urlChanged(t); }); });
     connect(m_url, &QComboBox::activated, this,
             [this](int index) { handle([&] { m_logic.urlPicked(index); }); });
-    connect(m_port, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.portChanged(t); }); });
-    connect(m_title, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.titleChanged(t); }); });
-    connect(m_method, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.methodChanged(t); }); });
+    onEdited(m_port, [this](const QString& t) { m_logic.portChanged(t); });
+    onEdited(m_title, [this](const QString& t) { m_logic.titleChanged(t); });
+    onEdited(m_method, [this](const QString& t) { m_logic.methodChanged(t); });
     for (QLineEdit* box : {m_caption, m_port, m_title, m_method})
         onEnter(box, [this] { m_logic.enterPressed(); });
     catchEnter(m_url, [this] { handle([&] { m_logic.enterPressed(); }); });
-    connect(remove, &QPushButton::clicked, this, [this] { handle([&] { m_logic.remove(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(clear, &QPushButton::clicked, this, [this] { handle([&] { m_logic.clear(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(remove, [this] { m_logic.remove(); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(clear, [this] { m_logic.clear(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 void LinksForm::refresh() {

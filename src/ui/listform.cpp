@@ -90,7 +90,8 @@ ListForm::ListForm(ListDialog& logic, QWidget* parent) : FormBase(logic, parent)
     layout->setRowStretch(3, 1);
 
     // Tab goes through the boxes as they are read, then the buttons.
-    QWidget* order[] = {m_listType, m_style, m_item, m_linkType, m_url, m_glossary, ok, next, cancel};
+    QWidget* order[] = {m_listType, m_style, m_item, m_linkType, m_url,
+                        m_glossary, ok,      next,   cancel};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(m_listType, &QComboBox::activated, this,
@@ -120,9 +121,9 @@ ListForm::ListForm(ListDialog& logic, QWidget* parent) : FormBase(logic, parent)
     });
     for (QWidget* box : std::initializer_list<QWidget*>{m_item, m_url, m_glossary})
         catchEnter(box, [this] { handle([&] { m_logic.enterPressed(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(next, &QPushButton::clicked, this, [this] { handle([&] { m_logic.next(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(next, [this] { m_logic.next(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 void ListForm::refresh() {
@@ -135,7 +136,8 @@ void ListForm::refresh() {
         m_style->clear();
         m_style->addItems(m_logic.styles());
     }
-    if (m_style->currentIndex() != m_logic.styleIndex()) m_style->setCurrentIndex(m_logic.styleIndex());
+    if (m_style->currentIndex() != m_logic.styleIndex())
+        m_style->setCurrentIndex(m_logic.styleIndex());
     m_number->setText(m_logic.itemNumberLabel());
     refillIfChanged(m_item, m_logic.itemItems(), int(m_logic.itemItems().size()));
     setEditTextIfDifferent(m_item, m_logic.item());
@@ -149,8 +151,8 @@ void ListForm::refresh() {
     // The boxes shown decide the width; the glossary frame the height of the two.
     layout()->activate();
     const QSize needed = layout()->minimumSize().expandedTo(layout()->sizeHint());
-    const QSize size(needed.width(),
-                     std::max(m_logic.heightTwips() / kTwipsPerPixel, layout()->minimumSize().height()));
+    const QSize size(needed.width(), std::max(m_logic.heightTwips() / kTwipsPerPixel,
+                                              layout()->minimumSize().height()));
     if (size != this->size() || minimumSize() != maximumSize()) setFixedSize(size);
 }
 

@@ -30,15 +30,13 @@ NewFormForm::NewFormForm(NewFormDialog& logic, QWidget* parent)
     layout->addLayout(buttons);
     setMinimumWidth(380);
 
-    connect(m_comment, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.commentChanged(t); }); });
-    connect(m_title, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.titleChanged(t); }); });
+    onEdited(m_comment, [this](const QString& t) { m_logic.commentChanged(t); });
+    onEdited(m_title, [this](const QString& t) { m_logic.titleChanged(t); });
     onEnter(m_comment, [this] { m_logic.enterPressed(); });
     onEnter(m_title, [this] { m_logic.enterPressed(); });
-    connect(body, &QPushButton::clicked, this, [this] { handle([&] { m_logic.body(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(body, [this] { m_logic.body(); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 void NewFormForm::refresh() {

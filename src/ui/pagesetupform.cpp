@@ -66,7 +66,8 @@ PageSetupForm::PageSetupForm(PageSetupDialog& logic, QWidget* parent)
     auto* grid = new QGridLayout(margins);
     grid->setContentsMargins(0, 0, 0, 0);
     auto* digits = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(PageSetupDialog::kMarginLength)), this);
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(PageSetupDialog::kMarginLength)),
+        this);
     for (int m = 0; m < PageSetupDialog::kMargins; ++m) {
         const MarginControls& c = kMarginControls[m];
         QLineEdit* box = namedLineEdit(c.box);
@@ -78,9 +79,8 @@ PageSetupForm::PageSetupForm(PageSetupDialog& logic, QWidget* parent)
         grid->addWidget(label, m, 0);
         grid->addWidget(box, m, 1);
         m_boxes[size_t(m)] = box;
-        connect(box, &QLineEdit::textEdited, this, [this, m](const QString& t) {
-            handle([&] { m_logic.marginChanged(m, t); });
-        });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, m](const QString& t) { handle([&] { m_logic.marginChanged(m, t); }); });
     }
     left->addWidget(groupBox(QStringLiteral("Margins(Minmeters)"), margins));
     left->addStretch();
@@ -92,7 +92,8 @@ PageSetupForm::PageSetupForm(PageSetupDialog& logic, QWidget* parent)
     m_preview->setFixedSize(px(kPreviewWidth), px(kPreviewHeight));
     m_paper = new QFrame(m_preview);
     m_paper->setObjectName(QStringLiteral("imgWpaper"));
-    m_paper->setStyleSheet(QStringLiteral("QFrame#imgWpaper { background: white; border: 1px solid black; }"));
+    m_paper->setStyleSheet(
+        QStringLiteral("QFrame#imgWpaper { background: white; border: 1px solid black; }"));
     m_document = new QLabel(m_paper);
     m_document->setObjectName(QStringLiteral("lblDocument"));
     m_document->setText(kPreviewFiller);
@@ -101,8 +102,8 @@ PageSetupForm::PageSetupForm(PageSetupDialog& logic, QWidget* parent)
     QFont small(QStringLiteral("Small Fonts"));
     small.setPointSizeF(3);
     m_document->setFont(small);
-    m_document->setStyleSheet(
-        QStringLiteral("QLabel#lblDocument { background: white; border: 1px solid black; color: #404040; }"));
+    m_document->setStyleSheet(QStringLiteral(
+        "QLabel#lblDocument { background: white; border: 1px solid black; color: #404040; }"));
     layout->addWidget(m_preview);
 
     auto* buttons = new QVBoxLayout;
@@ -116,11 +117,13 @@ PageSetupForm::PageSetupForm(PageSetupDialog& logic, QWidget* parent)
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    connect(m_portrait, &QRadioButton::clicked, this, [this] { handle([&] { m_logic.portraitClicked(); }); });
-    connect(m_landscape, &QRadioButton::clicked, this, [this] { handle([&] { m_logic.landscapeClicked(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
-    connect(print, &QPushButton::clicked, this, [this] { handle([&] { m_logic.print(); }); });
+    connect(m_portrait, &QRadioButton::clicked, this,
+            [this] { handle([&] { m_logic.portraitClicked(); }); });
+    connect(m_landscape, &QRadioButton::clicked, this,
+            [this] { handle([&] { m_logic.landscapeClicked(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
+    onClicked(print, [this] { m_logic.print(); });
 }
 
 void PageSetupForm::refresh() {

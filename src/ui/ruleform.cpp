@@ -78,10 +78,8 @@ RuleForm::RuleForm(RuleDialog& logic, QWidget* parent) : FormBase(logic, parent)
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
-    connect(m_size, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.sizeChanged(t); }); });
-    connect(m_width, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.widthChanged(t); }); });
+    onEdited(m_size, [this](const QString& t) { m_logic.sizeChanged(t); });
+    onEdited(m_width, [this](const QString& t) { m_logic.widthChanged(t); });
     onEnter(m_size, [this] { m_logic.enterPressed(); });
     onEnter(m_width, [this] { m_logic.enterPressed(); });
     connect(m_sizePercent, &QRadioButton::clicked, this,
@@ -92,8 +90,8 @@ RuleForm::RuleForm(RuleDialog& logic, QWidget* parent) : FormBase(logic, parent)
             [this] { handle([&] { m_logic.widthPercent(); }); });
     connect(m_widthPixel, &QRadioButton::clicked, this,
             [this] { handle([&] { m_logic.widthPixel(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 RuleForm::~RuleForm() = default;

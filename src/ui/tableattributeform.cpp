@@ -50,18 +50,16 @@ TableAttributeForm::TableAttributeForm(TableAttributeDialog& logic, QWidget* par
 
     connect(m_border, &QCheckBox::clicked, this,
             [this](bool checked) { handle([&] { m_logic.borderClicked(checked); }); });
-    connect(m_borderBox, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.borderChanged(t); }); });
+    onEdited(m_borderBox, [this](const QString& t) { m_logic.borderChanged(t); });
     connect(m_spacing, &QComboBox::editTextChanged, this,
             [this](const QString& t) { handle([&] { m_logic.spacingChanged(t); }); });
     connect(m_padding, &QComboBox::editTextChanged, this,
             [this](const QString& t) { handle([&] { m_logic.paddingChanged(t); }); });
-    connect(m_width, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.widthChanged(t); }); });
+    onEdited(m_width, [this](const QString& t) { m_logic.widthChanged(t); });
     for (QLineEdit* box : {m_borderBox, m_spacing->lineEdit(), m_padding->lineEdit(), m_width})
         onEnter(box, [this] { m_logic.enterPressed(); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 void TableAttributeForm::refresh() {

@@ -49,14 +49,13 @@ TableCaptionForm::TableCaptionForm(TableCaptionDialog& logic, QWidget* parent)
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
-    connect(m_caption, &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.captionChanged(t); }); });
+    onEdited(m_caption, [this](const QString& t) { m_logic.captionChanged(t); });
     onEnter(m_caption, [this] { m_logic.enterPressed(); });
     connect(m_top, &QRadioButton::clicked, this, [this] { handle([&] { m_logic.topClicked(); }); });
     connect(m_bottom, &QRadioButton::clicked, this,
             [this] { handle([&] { m_logic.bottomClicked(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { handle([&] { m_logic.cancel(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
+    onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
 void TableCaptionForm::refresh() {

@@ -39,7 +39,7 @@ TableForm::TableForm(TableDialog& logic, QWidget* parent)
     layout->addWidget(frame);
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     layout->addWidget(ok);
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
 }
 
 }  // namespace pageloom

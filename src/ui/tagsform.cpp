@@ -46,7 +46,7 @@ TagsForm::TagsForm(TagsDialog& logic, QWidget* parent) : FormBase(logic, parent)
     // Keys and mouse presses that change the selection; a click that changes nothing (the
     // empty list, the entry already chosen) arrives as the release below.
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { listClicked(); });
-    connect(ok, &QPushButton::clicked, this, [this] { handle([&] { m_logic.ok(); }); });
+    onClicked(ok, [this] { m_logic.ok(); });
 }
 
 void TagsForm::listClicked() {
