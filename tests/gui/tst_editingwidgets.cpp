@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "windowfixture.h"
 #include "dialogs/bodydialog.h"
 #include "dialogs/specialchardialog.h"
 #include "editing/tagcommands.h"
@@ -28,48 +29,8 @@
 namespace pageloom {
 namespace {
 
-class EditingWidgets : public ::testing::Test {
+class EditingWidgets : public WindowFixture {
 protected:
-    EditingWidgets() : window(dir.path()) {}
-
-    ScintillaTextArea& openDocument(const QString& text, qsizetype start = 0,
-                                    qsizetype length = 0) {
-        MdiDocumentWindow* w = window.host().windows().create();
-        w->setCaption("doc.html");
-        registerWindow(window.state(), "doc.html", SaveStatus::Saved);
-        window.render();
-        ScintillaTextArea& area = w->textArea();
-        area.setText(text);
-        select(area, start, length);
-        return area;
-    }
-    static void select(TextArea& area, qsizetype start, qsizetype length) {
-        area.setSelStart(start);
-        area.setSelLength(length);
-    }
-    void trigger(const QString& name) {
-        QAction* a = window.findChild<QAction*>(name);
-        ASSERT_NE(a, nullptr) << qPrintable(name);
-        a->trigger();
-    }
-    void click(const QString& name) {
-        QToolButton* b = window.findChild<QToolButton*>(name);
-        ASSERT_NE(b, nullptr) << qPrintable(name);
-        b->click();
-    }
-    // Plays the user at the modal dialog once it is up (the form's objectName).
-    static void atModal(const QString& form, std::function<void(QWidget*)> act, int tries = 200) {
-        QTimer::singleShot(10, [form, act, tries] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->objectName() == form) return act(modal);
-            if (tries > 0) return atModal(form, act, tries - 1);
-            ADD_FAILURE() << "no modal " << qPrintable(form);
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();  // no hang
-        });
-    }
-
-    QTemporaryDir dir;
-    MainWindow window;
 };
 
 TEST_F(EditingWidgets, EveryTagButtonAndMenuItemReachesItsCommand) {

@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "windowfixture.h"
 #include "dialogs/imagesdialog.h"
 #include "dialogs/linksdialog.h"
 #include "files/historyfile.h"
@@ -30,32 +31,10 @@
 namespace pageloom {
 namespace {
 
-class ElementWidgets : public ::testing::Test {
+class ElementWidgets : public WindowFixture {
 protected:
-    ElementWidgets() : window(dir.path()) {}
     void TearDown() override { EXPECT_EQ(HistoryAppender::openCount(), 0); }
 
-    ScintillaTextArea& openDocument(const QString& text, qsizetype start = 0, qsizetype length = 0) {
-        MdiDocumentWindow* w = window.host().windows().create();
-        w->setCaption("doc.html");
-        registerWindow(window.state(), "doc.html", SaveStatus::Saved);
-        window.render();
-        ScintillaTextArea& area = w->textArea();
-        area.setText(text);
-        area.setSelStart(start);
-        area.setSelLength(length);
-        return area;
-    }
-    void trigger(const QString& name) {
-        QAction* a = window.findChild<QAction*>(name);
-        ASSERT_NE(a, nullptr) << qPrintable(name);
-        a->trigger();
-    }
-    void click(const QString& name) {
-        QToolButton* b = window.findChild<QToolButton*>(name);
-        ASSERT_NE(b, nullptr) << qPrintable(name);
-        b->click();
-    }
     QString history(const QString& name) const { return QDir(dir.path()).filePath(name); }
     QByteArray bytes(const QString& name) const {
         QFile f(history(name));
@@ -110,9 +89,6 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
         QTRY_VERIFY(!view->isVisible());
     }
-
-    QTemporaryDir dir;
-    MainWindow window;
 };
 
 TEST_F(ElementWidgets, LinkTypedWithEnterWrapsTheSelection) {

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/mainwindow.h"
+#include "windowfixture.h"
 #include "dialogs/forminputdialog.h"
 #include "dialogs/formoptiondialog.h"
 #include "dialogs/formselectdialog.h"
@@ -45,7 +46,7 @@ W* child(QWidget* parent, const char* name) {
     EXPECT_NE(w, nullptr) << name;
     return w;
 }
-void click(QWidget* form, const char* name) {
+void clickIn(QWidget* form, const char* name) {
     if (auto* b = child<QAbstractButton>(form, name)) b->click();
 }
 void type(QWidget* form, const char* name, const QString& text) {
@@ -55,21 +56,9 @@ void enter(QWidget* form, const char* name) {
     if (auto* box = child<QLineEdit>(form, name)) QTest::keyClick(box, Qt::Key_Return);
 }
 
-class FormBuilderWidgets : public ::testing::Test {
+class FormBuilderWidgets : public WindowFixture {
 protected:
-    FormBuilderWidgets() : window(dir.path()) {}
 
-    ScintillaTextArea& openDocument(const QString& text, qsizetype start, qsizetype length) {
-        MdiDocumentWindow* w = window.host().windows().create();
-        w->setCaption("page.html");
-        registerWindow(window.state(), "page.html", SaveStatus::Saved);
-        window.render();
-        ScintillaTextArea& area = w->textArea();
-        area.setText(text);
-        area.setSelStart(start);
-        area.setSelLength(length);
-        return area;
-    }
     // Plays the steps one after another, each once its window is the modal one. The next
     // step is armed before a step acts, since the act may open a nested modal loop.
     static void play(QList<Step> steps, int tries = 300) {
@@ -89,9 +78,6 @@ protected:
         });
     }
     QString saveStatus() { return window.findChild<QLabel*>("lblSaveStatus")->text(); }
-
-    QTemporaryDir dir;
-    MainWindow window;
 };
 
 // The label beside a box (its buddy), or a button's own caption.
@@ -171,15 +157,15 @@ TEST_F(FormBuilderWidgets, InputFormFollowsTheTypeChosen) {
                  {MaxLengthBox, "txtMaxLenght"}, {SrcBox, "txtSrc"}, {AlignBox, "cboAlign"}};
     // A click on the type already chosen is no new choice: what was typed stays.
     type(form.get(), "txtName", "kept");
-    click(form.get(), "optText");
+    clickIn(form.get(), "optText");
     EXPECT_EQ(child<QLineEdit>(form.get(), "txtName")->text(), "kept");
-    click(form.get(), "optFile");  // so that each type below is a change
+    clickIn(form.get(), "optFile");  // so that each type below is a change
     for (const InputType& t : inputTypes()) {
         SCOPED_TRACE(t.option);
         for (const auto& b : boxes)
             if (auto* box = qobject_cast<QLineEdit*>(child(form.get(), b.name)); box && box->isEnabled())
                 QTest::keyClicks(box, "x");
-        click(form.get(), t.option);
+        clickIn(form.get(), t.option);
         EXPECT_EQ(logic.typeWord(), t.word);
         for (const auto& b : boxes) {
             QWidget* box = child(form.get(), b.name);
@@ -196,7 +182,7 @@ TEST_F(FormBuilderWidgets, InputFormFollowsTheTypeChosen) {
     }
 
     // Picked from the list the alignment is bare, typed it is quoted.
-    click(form.get(), "optImage");
+    clickIn(form.get(), "optImage");
     emit align->activated(3);
     EXPECT_EQ(logic.alignment(), "Middle");
     align->lineEdit()->clear();
@@ -214,42 +200,42 @@ TEST_F(FormBuilderWidgets, InputFormFollowsTheTypeChosen) {
 TEST_F(FormBuilderWidgets, FormTagAndInputFieldsGoIntoTheDocument) {
     ScintillaTextArea& area = openDocument("ab SEL cd", 3, 3);
     play({
-        {"frmForms", [](QWidget* hub) { click(hub, "cmdAttribute"); }},
+        {"frmForms", [](QWidget* hub) { clickIn(hub, "cmdAttribute"); }},
         {"frmFormAttribute",
          [](QWidget* d) {
              type(d, "txtAction", "/cgi-bin/guest");
-             click(d, "optGet");
+             clickIn(d, "optGet");
              auto* enctype = child<QComboBox>(d, "cboEnctype");
              EXPECT_EQ(enctype->currentText(), "");
              emit enctype->activated(0);
              EXPECT_EQ(enctype->currentText(), "application/x-www-form-urlencoded");
              enter(d, "txtAction");
          }},
-        {"frmForms", [](QWidget* hub) { click(hub, "cmdInput"); }},
+        {"frmForms", [](QWidget* hub) { clickIn(hub, "cmdInput"); }},
         {"frmFormInput",
          [](QWidget* d) {
              type(d, "txtCaption", "Your name:");
              type(d, "txtName", "user");
              type(d, "txtSize", "30");
-             click(d, "cmdNext");
+             clickIn(d, "cmdNext");
              // The boxes are empty for the next field; the type stays.
              EXPECT_EQ(child<QLineEdit>(d, "txtCaption")->text(), "");
              EXPECT_EQ(child<QLineEdit>(d, "txtName")->text(), "");
              EXPECT_EQ(child<QLineEdit>(d, "txtSize")->text(), "");
              EXPECT_TRUE(child<QRadioButton>(d, "optText")->isChecked());
-             click(d, "optSubmit");
+             clickIn(d, "optSubmit");
              type(d, "txtName", "go");
              type(d, "txtValue", "Send");
-             click(d, "cmdOK");
+             clickIn(d, "cmdOK");
          }},
-        {"frmForms", [](QWidget* hub) { click(hub, "cmdInput"); }},
+        {"frmForms", [](QWidget* hub) { clickIn(hub, "cmdInput"); }},
         {"frmFormInput",
          [](QWidget* d) {
-             click(d, "optReset");
+             clickIn(d, "optReset");
              EXPECT_FALSE(child(d, "txtName")->isEnabled());
-             click(d, "cmdOK");  // a Reset button from OK as from Next
+             clickIn(d, "cmdOK");  // a Reset button from OK as from Next
          }},
-        {"frmForms", [](QWidget* hub) { click(hub, "cmdOK"); }},
+        {"frmForms", [](QWidget* hub) { clickIn(hub, "cmdOK"); }},
     });
     window.findChild<QAction*>("mnuForms")->trigger();
     const QString form = "<FORM METHOD=GET ACTION=\"/cgi-bin/guest\" "
@@ -266,25 +252,25 @@ TEST_F(FormBuilderWidgets, FormTagAndInputFieldsGoIntoTheDocument) {
 TEST_F(FormBuilderWidgets, SelectOptionsAndTextAreaGoIntoTheDocumentFromTheToolbar) {
     ScintillaTextArea& area = openDocument("", 0, 0);
     play({
-        {"frmForms", [](QWidget* hub) { click(hub, "cmdSelect"); }},
+        {"frmForms", [](QWidget* hub) { clickIn(hub, "cmdSelect"); }},
         {"frmFormSelect",
          [](QWidget* d) {
              type(d, "txtName", "colour");
              type(d, "txtSize", "3");
-             click(d, "chkMultiple");
+             clickIn(d, "chkMultiple");
              enter(d, "txtSize");
          }},
-        {"frmForms", [](QWidget* hub) { click(hub, "cmdCaption"); }},
+        {"frmForms", [](QWidget* hub) { clickIn(hub, "cmdCaption"); }},
         {"frmFormOption",
          [](QWidget* d) {
              type(d, "txtOption", "Red");
              type(d, "txtValue", "r");
-             click(d, "cmdNext");
+             clickIn(d, "cmdNext");
              EXPECT_EQ(child<QLineEdit>(d, "txtValue")->text(), "");
              type(d, "txtOption", "Green");
              enter(d, "txtOption");
          }},
-        {"frmForms", [](QWidget* hub) { click(hub, "cmdTextArea"); }},
+        {"frmForms", [](QWidget* hub) { clickIn(hub, "cmdTextArea"); }},
         {"frmFormTextArea",
          [](QWidget* d) {
              type(d, "txtName", "comments");
@@ -292,7 +278,7 @@ TEST_F(FormBuilderWidgets, SelectOptionsAndTextAreaGoIntoTheDocumentFromTheToolb
              type(d, "txtColumn", "40");
              enter(d, "txtColumn");
          }},
-        {"frmForms", [](QWidget* hub) { click(hub, "cmdCancel"); }},
+        {"frmForms", [](QWidget* hub) { clickIn(hub, "cmdCancel"); }},
     });
     auto* forms = window.findChild<QToolButton*>("imgForms");
     ASSERT_NE(forms, nullptr);
@@ -307,7 +293,7 @@ TEST_F(FormBuilderWidgets, SelectOptionsAndTextAreaGoIntoTheDocumentFromTheToolb
 TEST_F(FormBuilderWidgets, RefusedEntryShowsItsWarningAndTheBuilderStaysOpen) {
     ScintillaTextArea& area = openDocument("text", 4, 0);
     play({
-        {"frmForms", [](QWidget* hub) { click(hub, "cmdAttribute"); }},
+        {"frmForms", [](QWidget* hub) { clickIn(hub, "cmdAttribute"); }},
         {"frmFormAttribute",
          [](QWidget* d) {
              // Enter in the combo asks once, not twice.
@@ -318,12 +304,12 @@ TEST_F(FormBuilderWidgets, RefusedEntryShowsItsWarningAndTheBuilderStaysOpen) {
              EXPECT_EQ(static_cast<QMessageBox*>(w)->text(), "You must enter the Action !");
              static_cast<QMessageBox*>(w)->accept();
          }},
-        {"frmFormAttribute", [](QWidget* d) { click(d, "cmdCancel"); }},
-        {"frmForms", [](QWidget* hub) { click(hub, "cmdTextArea"); }},
+        {"frmFormAttribute", [](QWidget* d) { clickIn(d, "cmdCancel"); }},
+        {"frmForms", [](QWidget* hub) { clickIn(hub, "cmdTextArea"); }},
         {"frmFormTextArea",
          [](QWidget* d) {
              type(d, "txtName", "t");
-             click(d, "cmdOK");
+             clickIn(d, "cmdOK");
          }},
         {"QMessageBox",
          [](QWidget* w) {
@@ -338,7 +324,7 @@ TEST_F(FormBuilderWidgets, RefusedEntryShowsItsWarningAndTheBuilderStaysOpen) {
              EXPECT_EQ(child<QLineEdit>(d, "txtName")->text(), "t");
              static_cast<QDialog*>(d)->close();  // the close box cancels
          }},
-        {"frmForms", [](QWidget* hub) { click(hub, "cmdOK"); }},
+        {"frmForms", [](QWidget* hub) { clickIn(hub, "cmdOK"); }},
     });
     window.findChild<QAction*>("mnuForms")->trigger();
     EXPECT_EQ(area.text(), "text");

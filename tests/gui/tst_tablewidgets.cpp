@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
+#include "windowfixture.h"
 #include "dialogs/ruledialog.h"
 #include "dialogs/tagsdialog.h"
 #include "host/qt/qthost.h"
@@ -24,42 +25,9 @@
 namespace pageloom {
 namespace {
 
-class TableWidgets : public ::testing::Test {
+class TableWidgets : public WindowFixture {
   protected:
-    TableWidgets() : window(dir.path()) {}
 
-    ScintillaTextArea& openDocument(const QString& text, qsizetype start = 0,
-                                    qsizetype length = 0) {
-        MdiDocumentWindow* w = window.host().windows().create();
-        w->setCaption("doc.html");
-        registerWindow(window.state(), "doc.html", SaveStatus::Saved);
-        window.render();
-        ScintillaTextArea& area = w->textArea();
-        area.setText(text);
-        area.setSelStart(start);
-        area.setSelLength(length);
-        return area;
-    }
-    void trigger(const QString& name) {
-        QAction* a = window.findChild<QAction*>(name);
-        ASSERT_NE(a, nullptr) << qPrintable(name);
-        a->trigger();
-    }
-    void click(const QString& name) {
-        QToolButton* b = window.findChild<QToolButton*>(name);
-        ASSERT_NE(b, nullptr) << qPrintable(name);
-        b->click();
-    }
-    // Plays the user at the modal form once it is up (by its objectName).
-    static void atModal(const QString& form, std::function<void(QWidget*)> act, int tries = 200) {
-        QTimer::singleShot(10, [form, act, tries] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->objectName() == form) return act(modal);
-            if (tries > 0) return atModal(form, act, tries - 1);
-            ADD_FAILURE() << "no modal " << qPrintable(form);
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();  // no hang
-        });
-    }
     template <typename W = QPushButton>
     static W* child(QWidget* form, const char* name) {
         W* w = form->findChild<W*>(name);
@@ -79,9 +47,6 @@ class TableWidgets : public ::testing::Test {
         if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
         QTest::keyClick(w, Qt::Key_Return);
     }
-
-    QTemporaryDir dir;
-    MainWindow window;
 };
 
 TEST_F(TableWidgets, AWholeTableBuiltThroughTheHubAndItsForms) {
