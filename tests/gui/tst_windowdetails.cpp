@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -154,6 +155,37 @@ TEST_F(WindowDetails, ToolbarPicturesCarryASpokenNameAndTheirHint) {
         {"imgBold", "Bold"}, {"imgCopy", "Copy selected text to the Clipboard"}};
     for (const auto& [name, spoken] : named)
         EXPECT_EQ(window.findChild<QToolButton*>(name)->accessibleName(), spoken) << name;
+}
+
+// The control that had the keys before a common dialog has them again after it, whether
+// the dialog was answered or cancelled.
+TEST_F(WindowDetails, FocusComesBackAfterACommonDialog) {
+    QApplication::setActiveWindow(&window);
+    MdiDocumentWindow* doc = openDocument("doc.html", "text");
+    doc->textArea().setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &doc->textArea(); }));
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"Colour", [&] { window.host().colourDialog(); }},
+        {"Input", [&] { window.host().inputBox("Comment", "Comments"); }},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        bool shown = false;
+        std::function<void()> cancel = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return void(QTimer::singleShot(10, cancel));
+            shown = true;
+            QTest::keyClick(modal, Qt::Key_Escape);
+        };
+        QTimer::singleShot(0, cancel);
+        d.open();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &doc->textArea(); }))
+            << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+    }
 }
 
 }  // namespace
