@@ -10,7 +10,7 @@ struct FileStamp {
     bool exists = false;
     qint64 size = 0;
     qint64 modifiedMs = 0;  // milliseconds since the epoch
-    QByteArray hash;        // SHA-256 of the bytes
+    QByteArray hash;        // BLAKE2b-256 of the bytes
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
