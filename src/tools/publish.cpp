@@ -2,6 +2,7 @@
 #include "tools/publish.h"
 
 #include "documents/documentwindow.h"
+#include "documents/filechanges.h"
 #include "documents/newdocument.h"
 #include "editing/striptags.h"
 #include "state/commonoperations.h"
@@ -27,6 +28,9 @@ bool showCopy(EditorState& state, Host& host, DocumentWindow& source, const QStr
         copy->textArea().setText(text);
         copy->textArea().setSelStart(0);
         state.documents.addSlot(name, SaveStatus::Unsaved);
+        // The copy was never read from its file: one already there is another's, and
+        // Save asks before it writes over it.
+        rememberFile(state, *copy, absentFile());
         return true;
     } catch (...) {
         if (copy) host.windows().destroy(copy);

@@ -92,6 +92,21 @@ TEST_F(Publish, CopyIsAnOrdinaryDocumentSavedBesideItsSource) {
     EXPECT_EQ(activeCaption(host), path("index.html"));
 }
 
+TEST_F(Publish, SavingTheCopyOverAnExistingFileAsksFirst) {
+    openWindow(path("index.html"), "<P>One</P>");
+    writeBytes(path("index.txt"), "notes of my own\r\n");
+    host.answerMessage(Answer::Yes);
+    host.answerMessage(Answer::Ok);
+    publishDocument(state, host);
+    host.answerMessage(Answer::Cancel);  // overwrite the file that is there ?
+    saveDocument(state, host);
+    EXPECT_EQ(host.messages.last().style, MessageStyle::WarningYesNoCancel);
+    EXPECT_EQ(readBytes(path("index.txt")), QByteArray("notes of my own\r\n"));
+    host.answerMessage(Answer::Yes);
+    saveDocument(state, host);
+    EXPECT_EQ(readBytes(path("index.txt")), QByteArray("One\r\n"));
+}
+
 TEST_F(Publish, NoAndAnEmptyDocumentPublishNothing) {
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         SCOPED_TRACE(answer == Answer::No ? "No" : "Yes on empty");
