@@ -11,7 +11,6 @@
 #include "documents/savedocument.h"
 #include "editing/editcommands.h"
 #include "editing/elementcommands.h"
-#include "editing/elementopeners.h"
 #include "editing/findcommands.h"
 #include "editing/formcommands.h"
 #include "editing/rulecommands.h"

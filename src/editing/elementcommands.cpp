@@ -1,9 +1,12 @@
-// The Link, Image and List commands: each opens its element dialog and applies its result.
+// The element dialogs' commands (links, images, lists, body colours, special characters):
+// each opens its dialog and applies its result.
 #include "editing/elementcommands.h"
 
+#include "dialogs/bodydialog.h"
 #include "dialogs/imagesdialog.h"
 #include "dialogs/linksdialog.h"
 #include "dialogs/listdialog.h"
+#include "dialogs/specialchardialog.h"
 #include "editing/undo.h"
 #include "state/commonoperations.h"
 
@@ -49,6 +52,34 @@ void openListDialog(EditorState& state, Host& host) {
     };
     ListDialog dialog(host, std::move(output));
     host.showDialog(dialog);
+}
+
+void openBodyDialog(EditorState& state, Host& host) {
+    captureUndo(state, host);
+    BodyDialog dialog(host);
+    host.showDialog(dialog);
+    if (dialog.accepted())
+        insertSnippet(state, host, QStringLiteral("<BODY") + dialog.attributes() + QLatin1Char('>'));
+}
+
+void openSpecialCharacters(EditorState& state, Host& host) {
+    captureUndo(state, host);
+    std::unique_ptr<SpecialCharDialog>& palette = state.specialCharDialog;
+    if (palette) {
+        palette->reopen();
+    } else {
+        palette = std::make_unique<SpecialCharDialog>();
+        state.undo.insertedText.clear();
+        state.undo.insertedLength = 0;
+        palette->load();
+    }
+    host.showDialog(*palette);
+    if (!palette->accepted()) {
+        // Closed with its close box (or never answered): unloaded, loaded afresh next time.
+        palette.reset();
+        return;
+    }
+    insertSnippet(state, host, palette->insertion(), std::nullopt, Recording::Keep);
 }
 
 }  // namespace pageloom
