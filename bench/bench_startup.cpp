@@ -141,8 +141,13 @@ BENCHMARK(BM_ProcessStartUpInterleaved)->Unit(benchmark::kMillisecond)->UseManua
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool child = argc == 3 && QByteArray(argv[1]) == "--show";
+    // The crash journals of the windows made here, and of the copies started, stay out of
+    // the user's data folder; the copies inherit the folder.
+    QTemporaryDir data;
+    if (!child) qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--show") return showAndQuit(QString::fromLatin1(argv[2]));
+    if (child) return showAndQuit(QString::fromLatin1(argv[2]));
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
