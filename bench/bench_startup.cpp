@@ -16,6 +16,7 @@
 
 #include "app/mainwindow.h"
 #include "dialogs/newformdialog.h"
+#include "documents/journal.h"
 #include "documents/newdocument.h"
 #include "host/qt/qthost.h"
 
@@ -101,11 +102,16 @@ BENCHMARK(BM_NewDocument)->Unit(benchmark::kMillisecond);
 // paint. The same binary serves both sides, so both load the same libraries.
 int showAndQuit(const QString& which) {
     std::unique_ptr<QMainWindow> window;
-    if (which == QLatin1String("bare"))
+    if (which == QLatin1String("bare")) {
         window = bareWindow();
-    else
-        window = std::make_unique<pageloom::MainWindow>(programDirectory()->path());
-    return showAndPaint(*window) ? 0 : 1;
+        return showAndPaint(*window) ? 0 : 1;
+    }
+    auto* program = new pageloom::MainWindow(programDirectory()->path());
+    window.reset(program);
+    const bool shown = showAndPaint(*window);
+    // As Exit ends a run: its journal folder goes, or the next copy would tidy it up.
+    pageloom::endJournal(program->state());
+    return shown ? 0 : 1;
 }
 
 // One pair per round, the program and the bare window one after the other (the order
