@@ -8,7 +8,7 @@ set -euo pipefail
 program=${1:?path to the pageloom binary}
 xvfb=""
 if [ -z "${DISPLAY:-}" ]; then
-  exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 2>/dev/null)
+  exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 2>/dev/null)
   xvfb=$!
   read -r number <&3
   export DISPLAY=":$number"
@@ -20,7 +20,7 @@ cp "$program" "$work/pageloom"
 "$work/pageloom" >/dev/null 2>&1 &
 editor=$!
 other=""
-trap 'kill $editor $other $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $editor $other $xvfb 2>/dev/null; [ -n "$xvfb" ] && wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1.5
 window=$(xdotool search --pid "$editor" --name '^Pageloom$' | head -1)
 xdotool windowfocus "$window"; sleep 0.2

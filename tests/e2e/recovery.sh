@@ -10,7 +10,8 @@ xvfb=""
 editor=""
 cleanup() {
   [ -n "$editor" ] && kill "$editor" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  # Waited for: a server still going away removes the socket of the next one on its display.
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,8 +33,9 @@ journalled() { [ -n "$(journal_entries)" ]; }
 two_main_windows() { [ "$(xdotool search --onlyvisible --name '^Pageloom$' | wc -l)" -ge 2 ]; }
 
 # Xvfb picks a free display itself and names it once it is ready, so two runs at once
-# never share one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+# never share one. Without -noreset the server resets when its last client leaves, and
+# a program starting in that moment cannot connect.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 until_ok test -s "$work/display"
 export DISPLAY=":$(head -1 "$work/display")"

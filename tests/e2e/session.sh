@@ -9,11 +9,16 @@ xvfb=""
 editor=""
 cleanup() {
   [ -n "$editor" ] && kill "$editor" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  # Waited for: a server still going away removes the socket of the next one on its display.
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
+fail() {
+  echo "FAILED: $*" >&2
+  [ -s "$work/program.log" ] && { echo "what the program said:" >&2; cat "$work/program.log" >&2; }
+  exit 1
+}
 
 # Waits up to 20 s for a command to succeed.
 until_ok() {
@@ -25,8 +30,9 @@ no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
 ended() { ! kill -0 "$editor" 2>/dev/null; }
 
 # Xvfb picks a free display itself and names it once it is ready, so two runs at once
-# never share one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+# never share one. Without -noreset the server resets when its last client leaves, and
+# a program starting in that moment cannot connect.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 until_ok test -s "$work/display"
 export DISPLAY=":$(head -1 "$work/display")"
@@ -37,7 +43,7 @@ until_ok xdpyinfo
 # The program's own folder is where it keeps its settings: a fresh one.
 cp "$program" "$work/pageloom"
 start() {
-  (cd "$work" && exec ./pageloom >/dev/null 2>&1) &
+  (cd "$work" && exec ./pageloom >>"$work/program.log" 2>&1) &
   editor=$!
   until_ok window_named '^Pageloom$'
   refocus
