@@ -62,13 +62,9 @@ ConfigForm::ConfigForm(ConfigDialog& logic, QWidget* parent)
     systemRow->addWidget(browse);
     layout->addWidget(system);
 
-    auto* buttons = new QHBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Qt::Horizontal, {ok, cancel}));
     setMinimumWidth(420);
 
     // What the user edits is what the value becomes, shown part and all.

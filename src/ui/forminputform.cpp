@@ -114,15 +114,10 @@ FormInputForm::FormInputForm(FormInputDialog& logic, QWidget* parent)
     middle->addWidget(propertyGroup, 1);
     layout->addLayout(middle);
 
-    auto* buttons = new QHBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* next = namedButton("cmdNext", QStringLiteral("Next"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(next);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Qt::Horizontal, {ok, next, cancel}));
 
     onEdited(m_caption, [this](const QString& t) { m_logic.captionChanged(t); });
     onEnter(m_caption, [this] { m_logic.enterPressed(); });

@@ -34,15 +34,10 @@ FormOptionForm::FormOptionForm(FormOptionDialog& logic, QWidget* parent)
     grid->addWidget(m_value, 1, 1);
     layout->addWidget(option);
 
-    auto* buttons = new QHBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* next = namedButton("cmdNext", QStringLiteral("Next"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(next);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Qt::Horizontal, {ok, next, cancel}));
 
     onEdited(m_item, [this](const QString& t) { m_logic.itemChanged(t); });
     onEdited(m_value, [this](const QString& t) { m_logic.valueChanged(t); });

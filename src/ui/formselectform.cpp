@@ -43,13 +43,9 @@ FormSelectForm::FormSelectForm(FormSelectDialog& logic, QWidget* parent)
     grid->addWidget(m_multiple, 2, 1);
     layout->addWidget(attributes);
 
-    auto* buttons = new QHBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Qt::Horizontal, {ok, cancel}));
 
     onEdited(m_name, [this](const QString& t) { m_logic.nameChanged(t); });
     onEdited(m_size, [this](const QString& t) { m_logic.sizeChanged(t); });

@@ -59,13 +59,9 @@ FormTagForm::FormTagForm(FormTagDialog& logic, QWidget* parent)
     grid->addWidget(m_enctype, 2, 1);
     layout->addWidget(attributes);
 
-    auto* buttons = new QHBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Qt::Horizontal, {ok, cancel}));
 
     onEdited(m_action, [this](const QString& t) { m_logic.actionChanged(t); });
     onEnter(m_action, [this] { m_logic.enterPressed(); });

@@ -53,13 +53,9 @@ FormTextAreaForm::FormTextAreaForm(FormTextAreaDialog& logic, QWidget* parent)
     }
     layout->addWidget(attributes);
 
-    auto* buttons = new QHBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Qt::Horizontal, {ok, cancel}));
     onClicked(ok, [this] { m_logic.ok(); });
     onClicked(cancel, [this] { m_logic.cancel(); });
 }

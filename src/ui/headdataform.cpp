@@ -52,15 +52,10 @@ HeadDataForm::HeadDataForm(HeadDataDialog& logic, QWidget* parent)
     grid->addWidget(m_noWrap, 3, 0, 1, 2);
     layout->addWidget(other);
 
-    auto* buttons = new QHBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* next = namedButton("cmdNext", QStringLiteral("Next"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(next);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Qt::Horizontal, {ok, next, cancel}));
 
     connect(m_rowSpan, &QComboBox::editTextChanged, this,
             [this](const QString& t) { handle([&] { m_logic.rowSpanChanged(t); }); });

@@ -89,15 +89,10 @@ ImagesForm::ImagesForm(ImagesDialog& logic, QWidget* parent)
     frames->addWidget(formatFrame);
     layout->addLayout(frames);
 
-    auto* buttons = new QVBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* clear = namedButton("cmdClear", QStringLiteral("Clear"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(clear);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Qt::Vertical, {ok, clear, cancel}));
 
     // Tab goes through the boxes as they are read, then the buttons.
     QWidget* order[] = {m_source,

@@ -54,15 +54,10 @@ LinksForm::LinksForm(LinksDialog& logic, QWidget* parent)
     frames->addWidget(optionsFrame);
     layout->addLayout(frames);
 
-    auto* buttons = new QVBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* clear = namedButton("cmdClear", QStringLiteral("Clear"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(clear);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Qt::Vertical, {ok, clear, cancel}));
 
     // Tab goes through the boxes as they are read, then the buttons.
     QWidget* order[] = {m_caption, m_linkType, m_url, m_port, m_title,

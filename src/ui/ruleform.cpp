@@ -70,13 +70,9 @@ RuleForm::RuleForm(RuleDialog& logic, QWidget* parent) : FormBase(logic, parent)
     grid->addLayout(align, 2, 1, 1, 3);
     layout->addWidget(attributes);
 
-    auto* buttons = new QHBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Qt::Horizontal, {ok, cancel}));
 
     onEdited(m_size, [this](const QString& t) { m_logic.sizeChanged(t); });
     onEdited(m_width, [this](const QString& t) { m_logic.widthChanged(t); });

@@ -40,13 +40,9 @@ TableAttributeForm::TableAttributeForm(TableAttributeDialog& logic, QWidget* par
     grid->addWidget(m_width, 3, 1);
     layout->addWidget(frame);
 
-    auto* buttons = new QHBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Qt::Horizontal, {ok, cancel}));
 
     connect(m_border, &QCheckBox::clicked, this,
             [this](bool checked) { handle([&] { m_logic.borderClicked(checked); }); });

@@ -41,13 +41,9 @@ TableCaptionForm::TableCaptionForm(TableCaptionDialog& logic, QWidget* parent)
     inner->addLayout(align);
     layout->addWidget(frame);
 
-    auto* buttons = new QHBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(Qt::Horizontal, {ok, cancel}));
 
     onEdited(m_caption, [this](const QString& t) { m_logic.captionChanged(t); });
     onEnter(m_caption, [this] { m_logic.enterPressed(); });

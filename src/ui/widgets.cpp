@@ -1,6 +1,7 @@
 // Small builders for the widgets the forms share.
 #include "ui/widgets.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,15 @@ int twipsToPixels(int twips, const QWidget* widget, Qt::Orientation along) {
 
 void setIfDifferent(QLineEdit* box, const QString& text) {
     if (box->text() != text) box->setText(text);
+}
+
+QBoxLayout* buttonRow(Qt::Orientation orientation, const QList<QPushButton*>& buttons) {
+    auto* row = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight
+                                                             : QBoxLayout::TopToBottom);
+    if (orientation == Qt::Horizontal) row->addStretch();
+    for (QPushButton* button : buttons) row->addWidget(button);
+    if (orientation == Qt::Vertical) row->addStretch();
+    return row;
 }
 
 }  // namespace pageloom
