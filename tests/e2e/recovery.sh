@@ -5,43 +5,10 @@
 # Usage: recovery.sh path/to/pageloom
 set -euo pipefail
 program=${1:?path to the pageloom binary}
-work=$(mktemp -d)
-xvfb=""
-editor=""
-cleanup() {
-  [ -n "$editor" ] && kill "$editor" 2>/dev/null || true
-  # Waited for: a server still going away removes the socket of the next one on its display.
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*" >&2
-  [ -s "$work/program.log" ] && { echo "what the program said:" >&2; cat "$work/program.log" >&2; }
-  exit 1
-}
-
-until_ok() {
-  for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  fail "timed out waiting for: $*"
-}
-window_named() { xdotool search --onlyvisible --name "$1"; }
-no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
-ended() { ! kill -0 "$editor" 2>/dev/null; }
+source "$(dirname "$0")/xsession.sh"
 journal_entries() { find "$work/data" -name '*.entry' 2>/dev/null; }
 journalled() { [ -n "$(journal_entries)" ]; }
 two_main_windows() { [ "$(xdotool search --onlyvisible --name '^Pageloom$' | wc -l)" -ge 2 ]; }
-
-# Xvfb picks a free display itself and names it once it is ready, so two runs at once
-# never share one. Without -noreset the server resets when its last client leaves, and
-# a program starting in that moment cannot connect.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-until_ok test -s "$work/display"
-export DISPLAY=":$(head -1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-export XDG_DATA_HOME="$work/data"
-until_ok xdpyinfo
 
 cp "$program" "$work/pageloom"
 start() {

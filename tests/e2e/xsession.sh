@@ -1,0 +1,37 @@
+# Sourced by the end-to-end scripts: a fresh folder, a private X server and the helpers
+# that wait for the program. Sets work, DISPLAY and XDG_DATA_HOME; the script sets editor.
+work=$(mktemp -d)
+xvfb=""
+editor=""
+cleanup() {
+  [ -n "$editor" ] && kill "$editor" 2>/dev/null || true
+  # Waited for: a server still going away removes the socket of the next one on its display.
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*" >&2
+  [ -s "$work/program.log" ] && { echo "what the program said:" >&2; cat "$work/program.log" >&2; }
+  exit 1
+}
+
+# Waits up to 20 s for a command to succeed.
+until_ok() {
+  for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  fail "timed out waiting for: $*"
+}
+window_named() { xdotool search --onlyvisible --name "$1"; }
+no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
+ended() { ! kill -0 "$editor" 2>/dev/null; }
+
+# Xvfb picks a free display itself and names it once it is ready, so two runs at once
+# never share one. Without -noreset the server resets when its last client leaves, and
+# a program starting in that moment cannot connect.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+until_ok test -s "$work/display"
+export DISPLAY=":$(head -1 "$work/display")"
+export QT_QPA_PLATFORM=xcb  # the test command runs the others offscreen
+export XDG_DATA_HOME="$work/data"  # the crash journal: never the user's own
+until_ok xdpyinfo
