@@ -109,8 +109,7 @@ BodyForm::BodyForm(BodyDialog& logic, QWidget* parent) : FormBase(logic, parent)
     middle->addLayout(buttons, 1, 2);
     layout->addLayout(middle);
 
-    connect(m_image->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.imageChanged(t); }); });
+    onEdited(m_image, [this](const QString& t) { m_logic.imageChanged(t); });
     connect(m_image, &QComboBox::activated, this, [this](int index) {
         const QString text = m_image->itemText(index);
         handle([&] { m_logic.imagePicked(text); });

@@ -69,6 +69,15 @@ void FormBase::onEdited(QLineEdit* box, std::function<void(const QString&)> even
             [this, event](const QString& text) { handle([&] { event(text); }); });
 }
 
+void FormBase::onEdited(QComboBox* box, std::function<void(const QString&)> event) {
+    onEdited(box->lineEdit(), std::move(event));
+}
+
+void FormBase::onPicked(QComboBox* box, std::function<void(int)> event) {
+    connect(box, &QComboBox::activated, this,
+            [this, event](int index) { handle([&] { event(index); }); });
+}
+
 void FormBase::onEnter(QLineEdit* box, const std::function<void()>& event) {
     connect(box, &QLineEdit::returnPressed, this, [this, event] { handle(event); });
 }

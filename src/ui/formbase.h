@@ -34,6 +34,9 @@ class FormBase : public QDialog {
     // A click of the button or an edit of the box runs the event like handle() does.
     void onClicked(QAbstractButton* button, std::function<void()> event);
     void onEdited(QLineEdit* box, std::function<void(const QString&)> event);
+    // The text typed into an editable combo box, and an item picked from its list.
+    void onEdited(QComboBox* box, std::function<void(const QString&)> event);
+    void onPicked(QComboBox* box, std::function<void(int)> event);
     // Enter in a text box reaches the logic as key code 13.
     void onEnter(QLineEdit* box, const std::function<void()>& event);
     // Enter in an editable combo box, once per key: the combo hands an unused Return back

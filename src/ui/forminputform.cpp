@@ -125,10 +125,8 @@ FormInputForm::FormInputForm(FormInputDialog& logic, QWidget* parent)
             [this] { handle([&] { m_logic.captionLeftClicked(); }); });
     connect(m_right, &QRadioButton::clicked, this,
             [this] { handle([&] { m_logic.captionRightClicked(); }); });
-    connect(m_align->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.alignTyped(t); }); });
-    connect(m_align, &QComboBox::activated, this,
-            [this](int index) { handle([&] { m_logic.alignPicked(index); }); });
+    onEdited(m_align, [this](const QString& t) { m_logic.alignTyped(t); });
+    onPicked(m_align, [this](int index) { m_logic.alignPicked(index); });
     onEnter(m_align, [this] { m_logic.enterPressed(); });
     onClicked(ok, [this] { m_logic.ok(); });
     onClicked(next, [this] { m_logic.next(); });

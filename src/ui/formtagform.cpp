@@ -68,8 +68,7 @@ FormTagForm::FormTagForm(FormTagDialog& logic, QWidget* parent)
     connect(m_get, &QRadioButton::clicked, this, [this] { handle([&] { m_logic.getClicked(); }); });
     connect(m_post, &QRadioButton::clicked, this,
             [this] { handle([&] { m_logic.postClicked(); }); });
-    connect(m_enctype->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.enctypeChanged(t); }); });
+    onEdited(m_enctype, [this](const QString& t) { m_logic.enctypeChanged(t); });
     connect(m_enctype, &QComboBox::activated, this, [this](int index) {
         const QString text = m_enctype->itemText(index);
         handle([&] { m_logic.enctypeChanged(text); });

@@ -112,12 +112,9 @@ ImagesForm::ImagesForm(ImagesDialog& logic, QWidget* parent)
                         links};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    connect(m_source->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.sourceChanged(t); }); });
-    connect(m_source, &QComboBox::activated, this,
-            [this](int index) { handle([&] { m_logic.sourcePicked(index); }); });
-    connect(m_align->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.alignChanged(t); }); });
+    onEdited(m_source, [this](const QString& t) { m_logic.sourceChanged(t); });
+    onPicked(m_source, [this](int index) { m_logic.sourcePicked(index); });
+    onEdited(m_align, [this](const QString& t) { m_logic.alignChanged(t); });
     connect(m_align, &QComboBox::activated, this, [this](int index) {
         const QString text = m_align->itemText(index);
         handle([&] { m_logic.alignChanged(text); });

@@ -65,16 +65,13 @@ LinksForm::LinksForm(LinksDialog& logic, QWidget* parent)
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     onEdited(m_caption, [this](const QString& t) { m_logic.captionChanged(t); });
-    connect(m_linkType->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.linkTypeChanged(t); }); });
+    onEdited(m_linkType, [this](const QString& t) { m_logic.linkTypeChanged(t); });
     connect(m_linkType, &QComboBox::activated, this, [this](int index) {
         const QString text = m_linkType->itemText(index);
         handle([&] { m_logic.linkTypeChanged(text); });
     });
-    connect(m_url->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.urlChanged(t); }); });
-    connect(m_url, &QComboBox::activated, this,
-            [this](int index) { handle([&] { m_logic.urlPicked(index); }); });
+    onEdited(m_url, [this](const QString& t) { m_logic.urlChanged(t); });
+    onPicked(m_url, [this](int index) { m_logic.urlPicked(index); });
     onEdited(m_port, [this](const QString& t) { m_logic.portChanged(t); });
     onEdited(m_title, [this](const QString& t) { m_logic.titleChanged(t); });
     onEdited(m_method, [this](const QString& t) { m_logic.methodChanged(t); });

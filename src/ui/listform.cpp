@@ -94,26 +94,18 @@ ListForm::ListForm(ListDialog& logic, QWidget* parent) : FormBase(logic, parent)
                         m_glossary, ok,      next,   cancel};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    connect(m_listType, &QComboBox::activated, this,
-            [this](int index) { handle([&] { m_logic.listTypePicked(index); }); });
-    connect(m_listType->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.listTypeTyped(t); }); });
-    connect(m_style, &QComboBox::activated, this,
-            [this](int index) { handle([&] { m_logic.stylePicked(index); }); });
-    connect(m_item->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.itemChanged(t); }); });
-    connect(m_item, &QComboBox::activated, this,
-            [this](int index) { handle([&] { m_logic.itemPicked(index); }); });
-    connect(m_linkType->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.linkTypeChanged(t); }); });
+    onPicked(m_listType, [this](int index) { m_logic.listTypePicked(index); });
+    onEdited(m_listType, [this](const QString& t) { m_logic.listTypeTyped(t); });
+    onPicked(m_style, [this](int index) { m_logic.stylePicked(index); });
+    onEdited(m_item, [this](const QString& t) { m_logic.itemChanged(t); });
+    onPicked(m_item, [this](int index) { m_logic.itemPicked(index); });
+    onEdited(m_linkType, [this](const QString& t) { m_logic.linkTypeChanged(t); });
     connect(m_linkType, &QComboBox::activated, this, [this](int index) {
         const QString text = m_linkType->itemText(index);
         handle([&] { m_logic.linkTypeChanged(text); });
     });
-    connect(m_url->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { handle([&] { m_logic.urlChanged(t); }); });
-    connect(m_url, &QComboBox::activated, this,
-            [this](int index) { handle([&] { m_logic.urlPicked(index); }); });
+    onEdited(m_url, [this](const QString& t) { m_logic.urlChanged(t); });
+    onPicked(m_url, [this](int index) { m_logic.urlPicked(index); });
     connect(m_glossary, &QPlainTextEdit::textChanged, this, [this] {
         // A text box of the document's platform holds CR LF line ends.
         const QString text = m_glossary->toPlainText().replace(QLatin1Char('\n'), kLineBreak);
