@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <cstdio>
 #include <memory>
 
 #include "app/mainwindow.h"
@@ -40,11 +43,42 @@ std::unique_ptr<QMainWindow> bareWindow() {
     return window;
 }
 
+// Until the window's first frame is on screen: an expose is answered by painting and
+// flushing at once, so the zero timer posted there runs after the flush. (Waiting with
+// QTest would sleep in 10 ms steps and hide what is measured.)
+class FirstFrame : public QObject {
+public:
+    explicit FirstFrame(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+    ~FirstFrame() override { qApp->removeEventFilter(this); }
+    bool wait() {
+        QTimer::singleShot(5000, &m_loop, [this] { m_loop.exit(1); });
+        return m_shown || m_loop.exec() == 0;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !m_seen && watched == m_window.windowHandle() &&
+            m_window.windowHandle()->isExposed()) {
+            m_seen = true;
+            QTimer::singleShot(0, this, [this] {
+                m_shown = true;
+                m_loop.exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    QEventLoop m_loop;
+    bool m_seen = false;
+    bool m_shown = false;
+};
+
 bool showAndPaint(QMainWindow& window) {
+    FirstFrame frame(window);
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) return false;
-    QApplication::processEvents();
-    return true;
+    return frame.wait();
 }
 
 void BM_BareMainWindowWithScintilla(benchmark::State& state) {
@@ -99,48 +133,63 @@ void BM_NewDocument(benchmark::State& state) {
 BENCHMARK(BM_NewDocument)->Unit(benchmark::kMillisecond);
 
 // A whole process: loading, the application object and the window up to its first
-// paint. The same binary serves both sides, so both load the same libraries.
+// frame on screen, which the child reports on its output; then it ends as a run does.
+// The same binary serves both sides, so both load the same libraries.
 int showAndQuit(const QString& which) {
     std::unique_ptr<QMainWindow> window;
+    pageloom::MainWindow* program = nullptr;
     if (which == QLatin1String("bare")) {
         window = bareWindow();
-        return showAndPaint(*window) ? 0 : 1;
+    } else {
+        program = new pageloom::MainWindow(programDirectory()->path());
+        window.reset(program);
     }
-    auto* program = new pageloom::MainWindow(programDirectory()->path());
-    window.reset(program);
     const bool shown = showAndPaint(*window);
+    std::fputs(shown ? "shown\n" : "failed\n", stdout);
+    std::fflush(stdout);
     // As Exit ends a run: its journal folder goes, or the next copy would tidy it up.
-    pageloom::endJournal(program->state());
+    if (program) pageloom::endJournal(program->state());
     return shown ? 0 : 1;
 }
 
 // One pair per round, the program and the bare window one after the other (the order
-// alternating), so that a busy machine weighs on both sides alike. Reports both means
-// and their ratio.
+// alternating), so that a busy machine weighs on both sides alike. The time is from
+// starting the process to its first frame on screen; the whole run to its end is
+// counted beside it. Reports the means and their ratios.
 void BM_ProcessStartUpInterleaved(benchmark::State& state) {
     const QString self = QCoreApplication::applicationFilePath();
-    double seconds[2] = {0, 0};  // bare, pageloom
+    double shown[2] = {0, 0};  // bare, pageloom
+    double whole[2] = {0, 0};
     const char* sides[2] = {"bare", "pageloom"};
     qint64 round = 0;
     for (auto _ : state) {
         double pair = 0;
         for (int k = 0; k < 2; ++k) {
             const int side = (round + k) % 2;
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             QElapsedTimer clock;
             clock.start();
-            if (QProcess::execute(self, {QStringLiteral("--show"), QString::fromLatin1(sides[side])}) != 0)
-                state.SkipWithError("child failed");
+            child.start(self, {QStringLiteral("--show"), QString::fromLatin1(sides[side])});
+            const bool reported = child.waitForReadyRead(10000);
             const double s = clock.nsecsElapsed() / 1e9;
-            seconds[side] += s;
+            const bool ended = child.waitForFinished(10000);
+            whole[side] += clock.nsecsElapsed() / 1e9;
+            if (!reported || !ended || child.readAll() != "shown\n" || child.exitCode() != 0)
+                state.SkipWithError("child failed");
+            shown[side] += s;
             pair += s;
         }
         state.SetIterationTime(pair);
         ++round;
     }
     if (round == 0) return;
-    state.counters["bare_ms"] = seconds[0] / double(round) * 1e3;
-    state.counters["pageloom_ms"] = seconds[1] / double(round) * 1e3;
-    state.counters["ratio"] = seconds[1] / seconds[0];
+    state.counters["bare_ms"] = shown[0] / double(round) * 1e3;
+    state.counters["pageloom_ms"] = shown[1] / double(round) * 1e3;
+    state.counters["ratio"] = shown[1] / shown[0];
+    state.counters["whole_bare_ms"] = whole[0] / double(round) * 1e3;
+    state.counters["whole_pageloom_ms"] = whole[1] / double(round) * 1e3;
+    state.counters["whole_ratio"] = whole[1] / whole[0];
 }
 BENCHMARK(BM_ProcessStartUpInterleaved)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(4);
 
