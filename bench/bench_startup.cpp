@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "app/mainwindow.h"
@@ -48,7 +49,11 @@ std::unique_ptr<QMainWindow> bareWindow() {
 // QTest would sleep in 10 ms steps and hide what is measured.)
 class FirstFrame : public QObject {
 public:
-    explicit FirstFrame(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+    // `onShown` runs the moment the frame is out, before any work the window queued for then.
+    explicit FirstFrame(QWidget& window, std::function<void()> onShown = {})
+        : m_window(window), m_onShown(std::move(onShown)) {
+        qApp->installEventFilter(this);
+    }
     ~FirstFrame() override { qApp->removeEventFilter(this); }
     bool wait() {
         QTimer::singleShot(5000, &m_loop, [this] { m_loop.exit(1); });
@@ -61,6 +66,7 @@ protected:
             m_window.windowHandle()->isExposed()) {
             m_seen = true;
             QTimer::singleShot(0, this, [this] {
+                if (m_onShown) m_onShown();
                 m_shown = true;
                 m_loop.exit(0);
             });
@@ -70,13 +76,14 @@ protected:
 
 private:
     QWidget& m_window;
+    std::function<void()> m_onShown;
     QEventLoop m_loop;
     bool m_seen = false;
     bool m_shown = false;
 };
 
-bool showAndPaint(QMainWindow& window) {
-    FirstFrame frame(window);
+bool showAndPaint(QMainWindow& window, std::function<void()> onShown = {}) {
+    FirstFrame frame(window, std::move(onShown));
     window.show();
     return frame.wait();
 }
@@ -144,9 +151,11 @@ int showAndQuit(const QString& which) {
         program = new pageloom::MainWindow(programDirectory()->path());
         window.reset(program);
     }
-    const bool shown = showAndPaint(*window);
-    std::fputs(shown ? "shown\n" : "failed\n", stdout);
-    std::fflush(stdout);
+    const bool shown = showAndPaint(*window, [] {
+        std::fputs("shown\n", stdout);
+        std::fflush(stdout);
+    });
+    if (!shown) std::fputs("failed\n", stdout);
     // As Exit ends a run: its journal folder goes, or the next copy would tidy it up.
     if (program) pageloom::endJournal(program->state());
     return shown ? 0 : 1;

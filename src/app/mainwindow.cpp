@@ -19,6 +19,8 @@
 
 #include "app/clock.h"
 #include "app/commandids.h"
+#include "app/deferredstyleicons.h"
+#include "app/firstframe.h"
 #include "app/toolbar.h"
 #include "documents/closedocument.h"
 #include "documents/exiteditor.h"
@@ -43,10 +45,14 @@ const QColor kGrey(192, 192, 192);
 MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegistry()) {
     setObjectName(QStringLiteral("frmPageloom"));
     setWindowTitle(QStringLiteral("Pageloom"));
-    // The SVG icon engine is loaded after the first paint: start-up is felt.
-    QTimer::singleShot(0, this, [this] {
+    deferRarelyShownStyleIcons();
+    // The SVG icon engine is loaded, and the question asked, with the window on screen:
+    // start-up is felt.
+    afterFirstFrame(*this, [this] {
         setWindowIcon(QIcon(QStringLiteral(":/pageloom.svg")));
         for (QMdiSubWindow* w : m_mdi->subWindowList()) w->setWindowIcon(windowIcon());
+        offerRecovery(m_state, *m_host);
+        render();
     });
     registerAllForms();
 
@@ -185,11 +191,6 @@ void MainWindow::startUp() {
     startJournal(m_state, *m_host);
     tickClock();
     render();
-    // Asked once the main window is on screen.
-    QTimer::singleShot(0, this, [this] {
-        offerRecovery(m_state, *m_host);
-        render();
-    });
 }
 
 void MainWindow::setJournalDelay(int ms) { m_journalTimer->setInterval(ms); }

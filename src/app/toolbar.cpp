@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/pictures/replaypicture.h"
 #include "app/toolbaricons.h"
 #include "editing/formatlists.h"
 #include "ui/widgets.h"
@@ -20,6 +21,26 @@ namespace pageloom {
 namespace {
 
 constexpr int kTopRowCount = 17;
+
+// The closed box is narrow; its open list shows every item whole, measured when first
+// opened rather than at start-up.
+class FormatBox final : public QComboBox {
+public:
+    void showPopup() override {
+        if (!m_fitted) {
+            m_fitted = true;
+            int widest = 0;
+            for (int i = 0; i < count(); ++i)
+                widest = std::max(widest, view()->fontMetrics().horizontalAdvance(itemText(i)));
+            view()->setMinimumWidth(widest + 2 * view()->frameWidth() + 16 +
+                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    bool m_fitted = false;
+};
 
 QFrame* line(QFrame::Shape shape) {
     auto* frame = new QFrame;
@@ -94,7 +115,7 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     strip->addWidget(line(QFrame::HLine));
     strip->addLayout(bottom);
 
-    m_format = new QComboBox;
+    m_format = new FormatBox;
     m_format->setObjectName(QStringLiteral("cboFormat"));
     for (const FontFormat& f : fontFormats()) m_format->addItem(QString::fromUtf8(f.item));
     m_format->setCurrentIndex(0);
@@ -107,12 +128,6 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     // Both boxes and the sixteen buttons share one 640-pixel row.
     m_format->setFixedWidth(106);
     m_size->setFixedWidth(52);
-    // The closed box is narrow, its open list shows every item whole.
-    int widest = 0;
-    for (int i = 0; i < m_format->count(); ++i)
-        widest = std::max(widest, m_format->fontMetrics().horizontalAdvance(m_format->itemText(i)));
-    m_format->view()->setMinimumWidth(widest + 2 * m_format->view()->frameWidth() + 16 +
-                                      style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_format->setFocusPolicy(Qt::ClickFocus);
     m_size->setFocusPolicy(Qt::ClickFocus);
     bottom->addWidget(m_format);
@@ -124,9 +139,8 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
         const QString name = QString::fromLatin1(buttons[i].name);
         button->setObjectName(name);
         button->setIcon(toolbarIcon(name));
-        const QSize face(twipsToPixels(403, this), twipsToPixels(375, this, Qt::Vertical));
-        button->setFixedSize(face);
-        button->setIconSize(face - QSize(5, 5));
+        button->setFixedSize(toolbarButtonFace(logicalDpiX(), logicalDpiY()));
+        button->setIconSize(toolbarPictureSize(logicalDpiX(), logicalDpiY()));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setProperty("hintCode", i + 1);

@@ -4,12 +4,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QtGlobal>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <algorithm>
 
 #include "files/savefile.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#else
+#include <QLockFile>
+#endif
 
 namespace pageloom {
 
@@ -21,15 +29,6 @@ const QString kEntrySuffix = QStringLiteral(".entry");
 
 QByteArray field(const QString& value) { return QUrl::toPercentEncoding(value); }
 QString unfield(const QByteArray& value) { return QUrl::fromPercentEncoding(value); }
-
-// A lock that only a process that is gone leaves behind: never stale by age, since a
-// running instance may sit idle for days.
-std::unique_ptr<QLockFile> tryLockFolder(const QString& folder) {
-    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(kLockName));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return nullptr;
-    return lock;
-}
 
 }  // namespace
 
@@ -103,7 +102,52 @@ std::optional<JournalEntry> decodeJournalEntry(const QByteArray& bytes) {
     return e;
 }
 
-JournalFolder::JournalFolder(QString path, std::unique_ptr<QLockFile> lock)
+// A lock that only a process that is gone leaves behind: never stale by age, since a
+// running instance may sit idle for days.
+class FolderLock {
+public:
+    static std::unique_ptr<FolderLock> tryTake(const QString& folder) {
+        const QString path = QDir(folder).filePath(kLockName);
+#ifdef Q_OS_UNIX
+        // The system drops the lock however the process ends, and taking it writes
+        // nothing, so no sync to disk stands in the way of start-up.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) return nullptr;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::unique_ptr<FolderLock>(new FolderLock(path, fd));
+#else
+        auto lock = std::make_unique<QLockFile>(path);
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) return nullptr;
+        return std::unique_ptr<FolderLock>(new FolderLock(std::move(lock)));
+#endif
+    }
+
+    // The lock file goes while still held, so nobody takes a folder on its way out.
+    ~FolderLock() {
+#ifdef Q_OS_UNIX
+        QFile::remove(m_path);
+        ::close(m_fd);
+#else
+        m_lock->unlock();
+#endif
+    }
+
+private:
+#ifdef Q_OS_UNIX
+    FolderLock(QString path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+    QString m_path;
+    int m_fd;
+#else
+    explicit FolderLock(std::unique_ptr<QLockFile> lock) : m_lock(std::move(lock)) {}
+    std::unique_ptr<QLockFile> m_lock;
+#endif
+};
+
+JournalFolder::JournalFolder(QString path, std::unique_ptr<FolderLock> lock)
     : m_path(std::move(path)), m_lock(std::move(lock)) {}
 
 JournalFolder::~JournalFolder() = default;
@@ -118,7 +162,7 @@ std::unique_ptr<JournalFolder> JournalFolder::claim(const QString& root) {
                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const QString folder = QDir(root).filePath(name);
         if (!QDir(root).mkdir(name)) continue;
-        if (auto lock = tryLockFolder(folder))
+        if (auto lock = FolderLock::tryTake(folder))
             return std::unique_ptr<JournalFolder>(new JournalFolder(folder, std::move(lock)));
     }
     return nullptr;
@@ -131,7 +175,7 @@ std::vector<std::unique_ptr<JournalFolder>> JournalFolder::takeAbandoned(const Q
         QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed);
     for (const QFileInfo& info : folders) {
         const QString folder = info.absoluteFilePath();
-        if (auto lock = tryLockFolder(folder))
+        if (auto lock = FolderLock::tryTake(folder))
             found.push_back(std::unique_ptr<JournalFolder>(new JournalFolder(folder, std::move(lock))));
     }
     return found;
@@ -177,9 +221,6 @@ void JournalFolder::removeAll() {
     QDir().rmdir(m_path);
 }
 
-void JournalFolder::release() {
-    if (m_lock) m_lock->unlock();
-    m_lock.reset();
-}
+void JournalFolder::release() { m_lock.reset(); }
 
 }  // namespace pageloom

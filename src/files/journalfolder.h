@@ -11,9 +11,9 @@
 #include "files/filestamp.h"
 #include "host/documentwindows.h"
 
-class QLockFile;
-
 namespace pageloom {
+
+class FolderLock;
 
 // What brings an unsaved document back.
 struct JournalEntry {
@@ -60,11 +60,11 @@ public:
     void release();
 
 private:
-    JournalFolder(QString path, std::unique_ptr<QLockFile> lock);
+    JournalFolder(QString path, std::unique_ptr<FolderLock> lock);
     QString entryPath(quint64 key) const;
 
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<FolderLock> m_lock;
 };
 
 }  // namespace pageloom

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "app/pictures/replaypicture.h"
 #include "app/toolbaricons.h"
 
 namespace pageloom {
@@ -150,6 +151,42 @@ TEST(ToolbarIcons, CopiedIconDrawsTheSamePicture) {
     extra.fill(Qt::red);
     copy.addPixmap(extra);
     EXPECT_EQ(copy.pixmap(kButtonFace, 2.0).toImage(), original.pixmap(kButtonFace, 2.0).toImage());
+}
+
+// The usual size comes rendered by the build; it must show what the recording does.
+TEST(ToolbarIcons, AtTheToolbarsOwnSizeThePictureIsTheRecordingReplayed) {
+    const QSize size = toolbarPictureSize(96, 96);
+    for (const QString& name : kNames) {
+        SCOPED_TRACE(name.toStdString());
+        for (qreal ratio : {1.0, 2.0}) {
+            const QImage shown = toolbarIcon(name).pixmap(size, ratio).toImage();
+            const QImage replayed = replayToolbarPicture(name, size * ratio, ratio);
+            ASSERT_FALSE(replayed.isNull());
+            EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+                      replayed.convertToFormat(QImage::Format_ARGB32));
+            EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), ratio);
+        }
+    }
+}
+
+TEST(ToolbarIcons, RenderedPictureBytesRoundTripAndBadOnesAreRefused) {
+    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qRgba(10, 20, 30, 40));
+    image.setPixel(2, 1, qRgba(1, 2, 3, 255));
+    const QByteArray bytes = encodeRenderedPicture(image);
+    ASSERT_EQ(bytes.size(), 8 + 3 * 2 * 4);
+    const QImage back = decodeRenderedPicture(bytes.constData(), bytes.size(), 2.0);
+    EXPECT_EQ(back, image);
+    EXPECT_DOUBLE_EQ(back.devicePixelRatio(), 2.0);
+
+    QByteArray zeroWidth = bytes;
+    zeroWidth[0] = 0;
+    QByteArray huge = bytes;
+    huge[3] = 0x7f;
+    const QList<QByteArray> bad = {QByteArray(), bytes.left(7), bytes.chopped(1), bytes + "x",
+                                   zeroWidth, huge};
+    for (const QByteArray& b : bad)
+        EXPECT_TRUE(decodeRenderedPicture(b.constData(), b.size(), 1.0).isNull()) << b.size();
 }
 
 TEST(ToolbarIcons, UnknownNamesHaveNoPicture) {

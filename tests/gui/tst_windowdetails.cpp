@@ -2,7 +2,12 @@
 // windows inside the frame, a font size undoable where it went, spoken toolbar names.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 #include <functional>
 #include <QLabel>
 #include <QMdiArea>
@@ -126,6 +131,27 @@ TEST_F(WindowDetails, NewWindowsLieWhollyInsideTheFrameAndCascade) {
     EXPECT_GT(places[1].x(), places[0].x());
     EXPECT_GT(places[1].y(), places[0].y());
     EXPECT_TRUE(places.count(area.topLeft()) >= 2);  // started again at the top-left
+}
+
+TEST_F(WindowDetails, OpenFormatListShowsEveryItemWhole) {
+    QComboBox* format = window.findChild<QComboBox*>(QStringLiteral("cboFormat"));
+    ASSERT_NE(format, nullptr);
+    // A style whose list is as wide as the closed box unless told otherwise.
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_NE(plain, nullptr);
+    format->setStyle(plain.get());
+    format->view()->setStyle(plain.get());
+    format->showPopup();
+    QAbstractItemView* list = format->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QFontMetrics metrics = list->fontMetrics();
+    for (const QString& item : {QStringLiteral("Definition<DFN>"), QStringLiteral("TEXT TO TYPE<KBD>")}) {
+        ASSERT_GE(format->findText(item), 0) << item.toStdString();
+        EXPECT_GE(list->viewport()->width(), metrics.horizontalAdvance(item) + 8) << item.toStdString();
+    }
+    format->hidePopup();
+    format->setStyle(nullptr);
+    format->view()->setStyle(nullptr);
 }
 
 TEST_F(WindowDetails, FontSizeEnteredInAnotherWindowIsUndoneThere) {

@@ -1,5 +1,7 @@
 // Build step: records each toolbar picture as a vector picture file (QPicture), which
-// the program replays at any size without parsing or shaping text.
+// the program replays at any size without parsing or shaping text, and renders that
+// recording ahead at the usual toolbar size for each common scale, so that start-up
+// replays nothing.
 // Usage: pageloom_toolbarpictures OUTPUT_FOLDER
 #include <QDir>
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QPainter>
 #include <QPicture>
 
+#include "app/pictures/replaypicture.h"
 #include "app/pictures/toolbarpictures.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +29,19 @@ int main(int argc, char** argv) {
             if (!pageloom::drawToolbarPicture(name, painter, QRectF(0, 0, 24, 22))) return 1;
         }
         picture.setBoundingRect(QRect(0, 0, 24, 22));
-        if (!picture.save(out.filePath(name + QStringLiteral(".pic")))) return 1;
+        const QString file = out.filePath(name + QStringLiteral(".pic"));
+        if (!picture.save(file)) return 1;
+        // From the saved recording, exactly as the program would replay it.
+        QPicture saved;
+        if (!saved.load(file)) return 1;
+        const QSize size = pageloom::toolbarPictureSize(pageloom::kRenderedAheadDpi,
+                                                        pageloom::kRenderedAheadDpi);
+        for (const int scale : pageloom::kRenderedAheadScales) {
+            QFile raw(out.filePath(QStringLiteral("%1@%2.raw").arg(name).arg(scale)));
+            const QByteArray bytes =
+                pageloom::encodeRenderedPicture(pageloom::replayPicture(saved, size * scale, scale));
+            if (!raw.open(QIODevice::WriteOnly) || raw.write(bytes) != bytes.size()) return 1;
+        }
     }
     return 0;
 }
