@@ -55,7 +55,6 @@ ScintillaTextArea::ScintillaTextArea(QWidget* parent) : QsciScintilla(parent) {
     setObjectName(QStringLiteral("txtUserArea"));
     setUtf8(true);
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
     SendScintilla(SCI_USEPOPUP, 0L);
@@ -111,9 +110,19 @@ const char* ScintillaTextArea::bytes() const {
 
 qsizetype ScintillaTextArea::byteLength() const { return SendScintilla(SCI_GETLENGTH); }
 
+// Made at the first conversion, not at the start: a file opened and only looked at
+// never pays for it, and Scintilla keeps it up to date from then on.
+void ScintillaTextArea::ensureLineIndex() const {
+    if (m_lineIndexed) return;
+    m_lineIndexed = true;
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, long(SC_LINECHARACTERINDEX_UTF16));
+}
+
 // Both conversions go through the UTF-16 line index, so they cost one line, not the
 // whole document up to the position.
 qsizetype ScintillaTextArea::toUnits(qsizetype bytePosition) const {
+    if (bytePosition <= 0) return 0;
+    ensureLineIndex();
     const long line = SendScintilla(SCI_LINEFROMPOSITION, long(bytePosition));
     const long lineBytes = SendScintilla(SCI_POSITIONFROMLINE, line);
     const long lineUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF16));
@@ -122,6 +131,7 @@ qsizetype ScintillaTextArea::toUnits(qsizetype bytePosition) const {
 
 qsizetype ScintillaTextArea::toBytes(qsizetype units) const {
     if (units <= 0) return 0;
+    ensureLineIndex();
     if (units >= length()) return byteLength();
     const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, long(units),
                                     long(SC_LINECHARACTERINDEX_UTF16));

@@ -52,6 +52,7 @@ private:
     void removeEditingKeys();
     void onModified(int position, int modificationType);
     void runKey(const TypedKey& key);
+    void ensureLineIndex() const;
     qsizetype toUnits(qsizetype bytePosition) const;
     qsizetype toBytes(qsizetype units) const;
     const char* bytes() const;
@@ -70,6 +71,7 @@ private:
     };
 
     int m_ownChange = 0;  // above 0 while we change the text ourselves
+    mutable bool m_lineIndexed = false;
 };
 
 }  // namespace pageloom
