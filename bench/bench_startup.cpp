@@ -14,11 +14,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 #include "app/mainwindow.h"
+#include "app/warmup.h"
 #include "dialogs/newformdialog.h"
 #include "documents/journal.h"
 #include "documents/newdocument.h"
@@ -161,14 +165,22 @@ int showAndQuit(const QString& which) {
     return shown ? 0 : 1;
 }
 
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // One pair per round, the program and the bare window one after the other (the order
 // alternating), so that a busy machine weighs on both sides alike. The time is from
 // starting the process to its first frame on screen; the whole run to its end is
-// counted beside it. Reports the means and their ratios.
+// counted beside it. A single start varies by several milliseconds (threads, the X
+// server), so many rounds are taken; reports the means, the medians and their ratios.
 void BM_ProcessStartUpInterleaved(benchmark::State& state) {
     const QString self = QCoreApplication::applicationFilePath();
-    double shown[2] = {0, 0};  // bare, pageloom
-    double whole[2] = {0, 0};
+    std::vector<double> shown[2];  // bare, pageloom
+    std::vector<double> whole[2];
     const char* sides[2] = {"bare", "pageloom"};
     qint64 round = 0;
     for (auto _ : state) {
@@ -183,24 +195,26 @@ void BM_ProcessStartUpInterleaved(benchmark::State& state) {
             const bool reported = child.waitForReadyRead(10000);
             const double s = clock.nsecsElapsed() / 1e9;
             const bool ended = child.waitForFinished(10000);
-            whole[side] += clock.nsecsElapsed() / 1e9;
+            whole[side].push_back(clock.nsecsElapsed() / 1e9);
             if (!reported || !ended || child.readAll() != "shown\n" || child.exitCode() != 0)
                 state.SkipWithError("child failed");
-            shown[side] += s;
+            shown[side].push_back(s);
             pair += s;
         }
         state.SetIterationTime(pair);
         ++round;
     }
     if (round == 0) return;
-    state.counters["bare_ms"] = shown[0] / double(round) * 1e3;
-    state.counters["pageloom_ms"] = shown[1] / double(round) * 1e3;
-    state.counters["ratio"] = shown[1] / shown[0];
-    state.counters["whole_bare_ms"] = whole[0] / double(round) * 1e3;
-    state.counters["whole_pageloom_ms"] = whole[1] / double(round) * 1e3;
-    state.counters["whole_ratio"] = whole[1] / whole[0];
+    auto mean = [](const std::vector<double>& v) {
+        return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+    };
+    state.counters["bare_ms"] = mean(shown[0]) * 1e3;
+    state.counters["pageloom_ms"] = mean(shown[1]) * 1e3;
+    state.counters["ratio"] = mean(shown[1]) / mean(shown[0]);
+    state.counters["median_ratio"] = median(shown[1]) / median(shown[0]);
+    state.counters["whole_ratio"] = mean(whole[1]) / mean(whole[0]);
 }
-BENCHMARK(BM_ProcessStartUpInterleaved)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(4);
+BENCHMARK(BM_ProcessStartUpInterleaved)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(20);
 
 }  // namespace
 
@@ -210,6 +224,8 @@ int main(int argc, char** argv) {
     // the user's data folder; the copies inherit the folder.
     QTemporaryDir data;
     if (!child) qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    // The program's own start, as its main does it.
+    if (child && QByteArray(argv[2]) == "pageloom") pageloom::warmUpFontsInBackground();
     QApplication app(argc, argv);
     if (child) return showAndQuit(QString::fromLatin1(argv[2]));
     ::benchmark::Initialize(&argc, argv);

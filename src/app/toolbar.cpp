@@ -42,6 +42,17 @@ private:
     bool m_fitted = false;
 };
 
+// A picture button of one fixed face: laying it out needs no measuring.
+class FaceButton final : public QToolButton {
+public:
+    explicit FaceButton(const QSize& face) : m_face(face) { setFixedSize(face); }
+    QSize sizeHint() const override { return m_face; }
+    QSize minimumSizeHint() const override { return m_face; }
+
+private:
+    QSize m_face;
+};
+
 QFrame* line(QFrame::Shape shape) {
     auto* frame = new QFrame;
     frame->setFrameShape(shape);
@@ -115,17 +126,26 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     strip->addWidget(line(QFrame::HLine));
     strip->addLayout(bottom);
 
+    // The items go in at once, before the size box gets its line edit: item by item,
+    // each would be announced, and shown in the line edit, on its own.
+    QStringList formats;
+    for (const FontFormat& f : fontFormats()) formats << QString::fromUtf8(f.item);
     m_format = new FormatBox;
     m_format->setObjectName(QStringLiteral("cboFormat"));
-    for (const FontFormat& f : fontFormats()) m_format->addItem(QString::fromUtf8(f.item));
+    m_format->addItems(formats);
     m_format->setCurrentIndex(0);
     m_size = new QComboBox;
     m_size->setObjectName(QStringLiteral("cboFontSize"));
+    m_size->addItems(fontSizes());
     m_size->setEditable(true);
     m_size->setInsertPolicy(QComboBox::NoInsert);
-    m_size->addItems(fontSizes());
     m_size->setCurrentIndex(0);
-    // Both boxes and the sixteen buttons share one 640-pixel row.
+    // Both boxes and the sixteen buttons share one 640-pixel row; with their widths
+    // fixed, nothing needs their items measured for a size hint.
+    for (QComboBox* box : {m_format, m_size}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(0);
+    }
     m_format->setFixedWidth(106);
     m_size->setFixedWidth(52);
     m_format->setFocusPolicy(Qt::ClickFocus);
@@ -135,11 +155,10 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
 
     const auto& buttons = toolbarButtons();
     for (int i = 0; i < buttons.size(); ++i) {
-        auto* button = new QToolButton;
+        auto* button = new FaceButton(toolbarButtonFace(logicalDpiX(), logicalDpiY()));
         const QString name = QString::fromLatin1(buttons[i].name);
         button->setObjectName(name);
         button->setIcon(toolbarIcon(name));
-        button->setFixedSize(toolbarButtonFace(logicalDpiX(), logicalDpiY()));
         button->setIconSize(toolbarPictureSize(logicalDpiX(), logicalDpiY()));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);

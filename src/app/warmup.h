@@ -1,0 +1,11 @@
+// Start-up work that can run on a spare core while the application object is built.
+#pragma once
+
+namespace pageloom {
+
+// Reads the system's font configuration in the background. Call before the
+// application object exists: the first text laid out would otherwise read and parse
+// it on the main thread, the largest single cost of showing the window.
+void warmUpFontsInBackground();
+
+}  // namespace pageloom
