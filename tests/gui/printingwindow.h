@@ -72,9 +72,10 @@ protected:
         EXPECT_EQ(run.exitCode(), 0) << qPrintable(tool) << run.readAllStandardError().constData();
         return QString::fromUtf8(run.readAllStandardOutput());
     }
-    std::optional<int> pdfPages() const {
+    // The PDF's page count; -1 when it cannot be read.
+    int pdfPages() const {
         const std::optional<QString> info = poppler("pdfinfo", {pdf()});
-        if (!info) return std::nullopt;
+        if (!info) return -1;
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
                 .match(*info);

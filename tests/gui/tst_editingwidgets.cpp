@@ -218,7 +218,9 @@ TEST_F(EditingWidgets, PaletteFormHoldsEveryPlaceInItsFrame) {
         EXPECT_EQ(column + 1, p.column);
         if (auto* button = qobject_cast<QPushButton*>(w)) {
             EXPECT_EQ(button->text(), QString(QChar(p.code)));
-            if (p.frame == CharPlace::Symbol) EXPECT_EQ(button->font().pointSize(), 12);
+            if (p.frame == CharPlace::Symbol) {
+                EXPECT_EQ(button->font().pointSize(), 12);
+            }
         } else {
             EXPECT_FALSE(static_cast<QLabel*>(w)->pixmap().isNull());
         }

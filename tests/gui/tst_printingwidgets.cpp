@@ -136,7 +136,7 @@ TEST_F(PrintingWidgets, PrintPreviewShowsThePagesBeforePaperIsSpent) {
     // The same pages as the print: as many as the PDF of the same text has.
     EXPECT_GE(pages, 2);
     click("imgPrinter");
-    if (const std::optional<int> printed = pdfPages()) EXPECT_EQ(pages, *printed);
+    EXPECT_EQ(pages, pdfPages());
 }
 
 }  // namespace

@@ -52,14 +52,14 @@ TEST_F(PrintToPdf, HeaderAndBrokenLinesArePrintedInCourierOnTheRightNumberOfPage
     EXPECT_TRUE(pages[1].contains(QStringLiteral("line %1 <P>\n").arg(perPage - 2)));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("line %1 <P>").arg(2 * perPage + 4)));
 
-    if (const std::optional<int> count = pdfPages()) EXPECT_EQ(*count, 3);
-    if (const std::optional<QString> fonts = poppler("pdffonts", {pdf()})) {
-        const QStringList rows = fonts->split('\n', Qt::SkipEmptyParts).mid(2);
-        ASSERT_FALSE(rows.isEmpty());
-        for (const QString& row : rows)
-            EXPECT_TRUE(row.contains("Courier", Qt::CaseInsensitive) || row.contains("Mono"))
-                << qPrintable(row);
-    }
+    EXPECT_EQ(pdfPages(), 3);
+    const std::optional<QString> fonts = poppler("pdffonts", {pdf()});
+    ASSERT_TRUE(fonts);
+    const QStringList rows = fonts->split('\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QString& row : rows)
+        EXPECT_TRUE(row.contains("Courier", Qt::CaseInsensitive) || row.contains("Mono"))
+            << qPrintable(row);
 }
 
 TEST_F(PrintToPdf, PageRangeAndLandscapeReachThePdf) {
@@ -79,7 +79,7 @@ TEST_F(PrintToPdf, PageRangeAndLandscapeReachThePdf) {
     EXPECT_TRUE(out->contains("Page: 3"));
     EXPECT_FALSE(out->contains("Page: 4"));
     EXPECT_FALSE(out->contains("row 0\n"));
-    if (const std::optional<int> count = pdfPages()) EXPECT_EQ(*count, 2);
+    EXPECT_EQ(pdfPages(), 2);
     const std::optional<QString> info = poppler("pdfinfo", {pdf()});
     ASSERT_TRUE(info);
     // Letter turned: 792 points across, 612 down.
