@@ -13,6 +13,15 @@ int g_openAppenders = 0;
 
 const QChar kByteOrderMark(0xFEFF);
 
+// A Windows-1252 file may hold lines appended in UTF-8 (entries its encoding could not
+// store): such a line is read as UTF-8, the others as the file's own encoding.
+void readAppendedUtf8Lines(QStringList& lines) {
+    for (QString& line : lines) {
+        const QByteArray bytes = *encodeText(line, TextEncoding::Windows1252);  // as on disk
+        if (QByteArrayView(bytes).isValidUtf8()) line = QString::fromUtf8(bytes);
+    }
+}
+
 }  // namespace
 
 HistoryFile historyFromBytes(const QByteArray& bytes) {
@@ -23,6 +32,7 @@ HistoryFile historyFromBytes(const QByteArray& bytes) {
         decoded.text.remove(0, 1);
     }
     history.lines = splitLines(decoded.text);
+    if (decoded.encoding == TextEncoding::Windows1252) readAppendedUtf8Lines(history.lines);
     history.encoding = decoded.encoding;
     history.endsWithLineBreak = bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r');
     history.status = HistoryFile::Status::Read;

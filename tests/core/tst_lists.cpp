@@ -261,6 +261,22 @@ TEST_F(Lists, TypedUrlsAreAppendedAtOncePickedOnesNot) {
     EXPECT_TRUE(activeArea().text().contains("<LI><A HREF=\"a\">3</A>"));
 }
 
+TEST_F(Lists, AnEntryItsWindows1252FileCannotHoldReadsBackWhole) {
+    writeBytes(history(), "caf\xE9\r\n");
+    const QString cyrillic = QString::fromUtf8("http://пример.рф/");
+    list([&](ScriptedHost&, ListDialog& d) {
+        d.listTypePicked(Menu);
+        d.urlChanged(cyrillic);
+        item(d, "1", false);
+    });
+    // The earlier line stays as it was; the new one could only go in as UTF-8.
+    EXPECT_EQ(readBytes(history()), "caf\xE9\r\n" + cyrillic.toUtf8() + "\r\n");
+    list([&](ScriptedHost&, ListDialog& d) {
+        EXPECT_EQ(d.urlItems(), QStringList({QString::fromUtf8("café"), cyrillic}));
+        d.cancel();
+    });
+}
+
 TEST_F(Lists, EveryWayOutClosesTheHistory) {
     const QList<std::pair<const char*, std::function<void(ListDialog&)>>> ways = {
         {"Ok", [](ListDialog& d) { d.listTypePicked(Menu); item(d, "a", false); }},
