@@ -41,7 +41,7 @@ QGroupBox* groupBox(const QString& caption, QWidget* content) {
 
 int twipsToPixels(int twips, const QWidget* widget, Qt::Orientation along) {
     const int dpi = along == Qt::Horizontal ? widget->logicalDpiX() : widget->logicalDpiY();
-    return (twips * dpi + 720) / 1440;
+    return twipsToPixels(twips, dpi);
 }
 
 void setIfDifferent(QLineEdit* box, const QString& text) {

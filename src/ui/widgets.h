@@ -12,6 +12,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+#include "ui/twips.h"
+
 namespace pageloom {
 
 QLineEdit* namedLineEdit(const char* objectName);

@@ -6,13 +6,15 @@
 #include <QImage>
 #include <QSize>
 
+#include "ui/twips.h"
+
 class QPicture;
 
 namespace pageloom {
 
 // A button face is 403 by 375 twips; its picture leaves 5 pixels for the raised border.
 inline QSize toolbarButtonFace(int logicalDpiX, int logicalDpiY) {
-    return {(403 * logicalDpiX + 720) / 1440, (375 * logicalDpiY + 720) / 1440};
+    return {twipsToPixels(403, logicalDpiX), twipsToPixels(375, logicalDpiY)};
 }
 inline QSize toolbarPictureSize(int logicalDpiX, int logicalDpiY) {
     return toolbarButtonFace(logicalDpiX, logicalDpiY) - QSize(5, 5);
