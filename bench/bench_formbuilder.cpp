@@ -2,6 +2,8 @@
 // press of Next costs while the dialog stays open.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include <QTemporaryDir>
 
 #include "app/mainwindow.h"
@@ -46,16 +48,15 @@ private:
     ScintillaTextArea* m_area;
 };
 
-// Keeps the document near 64 KB: a fresh page every so many presses, untimed.
-constexpr int kPressesPerPage = 200;
-
-void BM_OptionNextOn63999Bytes(benchmark::State& state) {
+// One Next per round on a page kept near 64 KB: a fresh page every so many presses, untimed.
+template <typename Dialog>
+void timeNexts(benchmark::State& state, const std::function<void(Dialog&)>& fill) {
+    constexpr int kPressesPerPage = 200;
     FormPage page;
-    FormOptionDialog dialog(page.host(), page.sink());
+    Dialog dialog(page.host(), page.sink());
     int presses = 0;
     for (auto _ : state) {
-        dialog.itemChanged(QStringLiteral("Item"));
-        dialog.valueChanged(QStringLiteral("v"));
+        fill(dialog);
         dialog.next();
         if (++presses == kPressesPerPage) {
             state.PauseTiming();
@@ -65,24 +66,21 @@ void BM_OptionNextOn63999Bytes(benchmark::State& state) {
         }
     }
 }
+
+void BM_OptionNextOn63999Bytes(benchmark::State& state) {
+    timeNexts<FormOptionDialog>(state, [](FormOptionDialog& d) {
+        d.itemChanged(QStringLiteral("Item"));
+        d.valueChanged(QStringLiteral("v"));
+    });
+}
 BENCHMARK(BM_OptionNextOn63999Bytes)->Unit(benchmark::kMicrosecond);
 
 void BM_InputNextOn63999Bytes(benchmark::State& state) {
-    FormPage page;
-    FormInputDialog dialog(page.host(), page.sink());
-    int presses = 0;
-    for (auto _ : state) {
-        dialog.captionChanged(QStringLiteral("Your name:"));
-        dialog.nameChanged(QStringLiteral("user"));
-        dialog.sizeChanged(QStringLiteral("30"));
-        dialog.next();
-        if (++presses == kPressesPerPage) {
-            state.PauseTiming();
-            page.reset();
-            presses = 0;
-            state.ResumeTiming();
-        }
-    }
+    timeNexts<FormInputDialog>(state, [](FormInputDialog& d) {
+        d.captionChanged(QStringLiteral("Your name:"));
+        d.nameChanged(QStringLiteral("user"));
+        d.sizeChanged(QStringLiteral("30"));
+    });
 }
 BENCHMARK(BM_InputNextOn63999Bytes)->Unit(benchmark::kMicrosecond);
 
