@@ -18,6 +18,7 @@
 #include "documents/opendocument.h"
 #include "documents/savedocument.h"
 #include "host/qt/qthost.h"
+#include "sidebyside.h"
 #include "state/commonoperations.h"
 
 namespace {
@@ -118,26 +119,26 @@ void BM_BareOpenLargestFile(benchmark::State& state) {
 }
 BENCHMARK(BM_BareOpenLargestFile)->Unit(benchmark::kMillisecond);
 
-// Both in one loop, one after the other (the order alternating), with their ratio.
+// Both in one loop, one after the other.
 void BM_OpenLargestFileInterleaved(benchmark::State& state) {
     Frame f;
-    double seconds[2] = {0, 0};  // bare, pageloom
+    SideBySide opened;
     qint64 round = 0;
     for (auto _ : state) {
         double pair = 0;
         for (int k = 0; k < 2; ++k) {
-            const int side = (round + k) % 2;
+            const SideBySide::Side side = SideBySide::side(round, k);
             QElapsedTimer clock;
             clock.start();
-            if (side == 0)
+            if (side == SideBySide::Bare)
                 openBare(*f.mdi, f.host.file);
             else
                 pageloom::openDocument(f.editor, f.host);
             QApplication::processEvents();
             const double s = clock.nsecsElapsed() / 1e9;
-            seconds[side] += s;
+            opened.add(side, s);
             pair += s;
-            if (side == 0) f.mdi->closeAllSubWindows();
+            if (side == SideBySide::Bare) f.mdi->closeAllSubWindows();
             else f.closeAll();
             QApplication::processEvents();
         }
@@ -145,10 +146,7 @@ void BM_OpenLargestFileInterleaved(benchmark::State& state) {
         ++round;
     }
     if (f.host.messages) state.SkipWithError("the file did not open");
-    if (round == 0) return;
-    state.counters["bare_ms"] = seconds[0] / double(round) * 1e3;
-    state.counters["pageloom_ms"] = seconds[1] / double(round) * 1e3;
-    state.counters["ratio"] = seconds[1] / seconds[0];
+    opened.report(state);
 }
 BENCHMARK(BM_OpenLargestFileInterleaved)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 

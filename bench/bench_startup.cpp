@@ -14,12 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <numeric>
-#include <vector>
 
 #include "app/mainwindow.h"
 #include "app/warmup.h"
@@ -27,6 +24,7 @@
 #include "documents/journal.h"
 #include "documents/newdocument.h"
 #include "host/qt/qthost.h"
+#include "sidebyside.h"
 
 namespace {
 
@@ -50,7 +48,8 @@ std::unique_ptr<QMainWindow> bareWindow() {
 
 // Until the window's first frame is on screen: an expose is answered by painting and
 // flushing at once, so the zero timer posted there runs after the flush. (Waiting with
-// QTest would sleep in 10 ms steps and hide what is measured.)
+// QTest would sleep in 10 ms steps and hide what is measured. The program's own
+// afterFirstFrame cannot serve: the window's deferred work would run before this.)
 class FirstFrame : public QObject {
 public:
     // `onShown` runs the moment the frame is out, before any work the window queued for then.
@@ -165,28 +164,20 @@ int showAndQuit(const QString& which) {
     return shown ? 0 : 1;
 }
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// One pair per round, the program and the bare window one after the other (the order
-// alternating), so that a busy machine weighs on both sides alike. The time is from
-// starting the process to its first frame on screen; the whole run to its end is
+// One pair per round, the program and the bare window one after the other. The time is
+// from starting the process to its first frame on screen; the whole run to its end is
 // counted beside it. A single start varies by several milliseconds (threads, the X
-// server), so many rounds are taken; reports the means, the medians and their ratios.
+// server), so many rounds are taken.
 void BM_ProcessStartUpInterleaved(benchmark::State& state) {
     const QString self = QCoreApplication::applicationFilePath();
-    std::vector<double> shown[2];  // bare, pageloom
-    std::vector<double> whole[2];
+    SideBySide shown;
+    SideBySide whole;
     const char* sides[2] = {"bare", "pageloom"};
     qint64 round = 0;
     for (auto _ : state) {
         double pair = 0;
         for (int k = 0; k < 2; ++k) {
-            const int side = (round + k) % 2;
+            const SideBySide::Side side = SideBySide::side(round, k);
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             QElapsedTimer clock;
@@ -195,24 +186,17 @@ void BM_ProcessStartUpInterleaved(benchmark::State& state) {
             const bool reported = child.waitForReadyRead(10000);
             const double s = clock.nsecsElapsed() / 1e9;
             const bool ended = child.waitForFinished(10000);
-            whole[side].push_back(clock.nsecsElapsed() / 1e9);
+            whole.add(side, clock.nsecsElapsed() / 1e9);
             if (!reported || !ended || child.readAll() != "shown\n" || child.exitCode() != 0)
                 state.SkipWithError("child failed");
-            shown[side].push_back(s);
+            shown.add(side, s);
             pair += s;
         }
         state.SetIterationTime(pair);
         ++round;
     }
-    if (round == 0) return;
-    auto mean = [](const std::vector<double>& v) {
-        return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
-    };
-    state.counters["bare_ms"] = mean(shown[0]) * 1e3;
-    state.counters["pageloom_ms"] = mean(shown[1]) * 1e3;
-    state.counters["ratio"] = mean(shown[1]) / mean(shown[0]);
-    state.counters["median_ratio"] = median(shown[1]) / median(shown[0]);
-    state.counters["whole_ratio"] = mean(whole[1]) / mean(whole[0]);
+    shown.report(state);
+    whole.report(state, "whole_");
 }
 BENCHMARK(BM_ProcessStartUpInterleaved)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(20);
 
