@@ -11,20 +11,6 @@ journalled() { [ -n "$(journal_entries)" ]; }
 two_main_windows() { [ "$(xdotool search --onlyvisible --name '^Pageloom$' | wc -l)" -ge 2 ]; }
 
 cp "$program" "$work/pageloom"
-start() {
-  (cd "$work" && exec ./pageloom >>"$work/program.log" 2>&1) &
-  editor=$!
-  until_ok window_named '^Pageloom$'
-}
-focus() {
-  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
-  sleep 0.2
-}
-key() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
-file_menu() {
-  xdotool mousemove --window "$(xdotool search --onlyvisible --name '^Pageloom$' | head -1)" 15 8 click 1
-  sleep 0.3
-}
 
 start
 focus '^Pageloom$'

@@ -8,26 +8,11 @@ source "$(dirname "$0")/xsession.sh"
 
 # The program's own folder is where it keeps its settings: a fresh one.
 cp "$program" "$work/pageloom"
-start() {
-  (cd "$work" && exec ./pageloom >>"$work/program.log" 2>&1) &
-  editor=$!
-  until_ok window_named '^Pageloom$'
-  refocus
-}
-# Without a window manager nobody gives the focus back when a dialog closes.
-refocus() {
-  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Pageloom$' | head -1)"
-  sleep 0.2
-}
-key() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
-# "&File" and "&Format" share their access key, so Alt+F alternates between them: the
-# File menu is opened with the mouse, at the left end of the menu bar.
-file_menu() {
-  xdotool mousemove --window "$(xdotool search --onlyvisible --name '^Pageloom$' | head -1)" 15 8 click 1
-  sleep 0.3
-}
+# The main window has the focus once started and after each dialog.
+refocus() { focus '^Pageloom$'; }
 
 start
+refocus
 key ctrl+n
 until_ok window_named '^Create a New File $'
 key Return
@@ -59,6 +44,7 @@ until_ok ended
 same_bytes "$work/pageloom.ini" $'[CurrentFileList]\r\n1=Untitle1.html\r\n\r\n\r\n\r\n\r\n'
 
 start
+refocus
 file_menu
 key 1
 file_menu

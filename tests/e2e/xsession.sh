@@ -1,5 +1,6 @@
 # Sourced by the end-to-end scripts: a fresh folder, a private X server and the helpers
-# that wait for the program. Sets work, DISPLAY and XDG_DATA_HOME; the script sets editor.
+# that start, wait for and drive the program. Sets work, DISPLAY and XDG_DATA_HOME; the
+# script copies the program into $work (its own folder keeps its settings).
 work=$(mktemp -d)
 xvfb=""
 editor=""
@@ -24,6 +25,25 @@ until_ok() {
 window_named() { xdotool search --onlyvisible --name "$1"; }
 no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
 ended() { ! kill -0 "$editor" 2>/dev/null; }
+
+# Starts the copy in $work and waits for its main window.
+start() {
+  (cd "$work" && exec ./pageloom >>"$work/program.log" 2>&1) &
+  editor=$!
+  until_ok window_named '^Pageloom$'
+}
+# Without a window manager nobody gives the focus back when a dialog closes.
+focus() {
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+  sleep 0.2
+}
+key() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
+# "&File" and "&Format" share their access key, so Alt+F alternates between them: the
+# File menu is opened with the mouse, at the left end of the menu bar.
+file_menu() {
+  xdotool mousemove --window "$(xdotool search --onlyvisible --name '^Pageloom$' | head -1)" 15 8 click 1
+  sleep 0.3
+}
 
 # Xvfb picks a free display itself and names it once it is ready, so two runs at once
 # never share one. Without -noreset the server resets when its last client leaves, and
