@@ -100,10 +100,8 @@ ListForm::ListForm(ListDialog& logic, QWidget* parent) : FormBase(logic, parent)
     onEdited(m_item, [this](const QString& t) { m_logic.itemChanged(t); });
     onPicked(m_item, [this](int index) { m_logic.itemPicked(index); });
     onEdited(m_linkType, [this](const QString& t) { m_logic.linkTypeChanged(t); });
-    connect(m_linkType, &QComboBox::activated, this, [this](int index) {
-        const QString text = m_linkType->itemText(index);
-        handle([&] { m_logic.linkTypeChanged(text); });
-    });
+    // A pick gives the logic the type's text, as typing does.
+    onPicked(m_linkType, [this](int index) { m_logic.linkTypeChanged(m_linkType->itemText(index)); });
     onEdited(m_url, [this](const QString& t) { m_logic.urlChanged(t); });
     onPicked(m_url, [this](int index) { m_logic.urlPicked(index); });
     connect(m_glossary, &QPlainTextEdit::textChanged, this, [this] {
