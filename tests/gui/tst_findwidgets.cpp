@@ -16,11 +16,12 @@
 #include "host/qt/qthost.h"
 #include "qtprinters.h"
 #include "state/commonoperations.h"
+#include "windowfixture.h"
 
 namespace pageloom {
 namespace {
 
-class FindWidgets : public ::testing::Test {
+class FindWidgets : public WindowFixture {
 protected:
     void SetUp() override {
         window.show();
@@ -29,13 +30,9 @@ protected:
     void TearDown() override {
         if (QDialog* form = findForm()) form->close();
     }
-    ScintillaTextArea& openDocument(const QString& caption, const QString& text) {
-        MdiDocumentWindow* w = window.host().windows().create();
-        w->setCaption(caption);
-        registerWindow(window.state(), caption, SaveStatus::Saved);
-        window.render();
-        ScintillaTextArea& area = w->textArea();
-        area.setText(text);
+    // A document whose text area has the keys.
+    ScintillaTextArea& focusedDocument(const QString& caption, const QString& text) {
+        ScintillaTextArea& area = openWindow(caption, text)->textArea();
         area.setFocus();
         return area;
     }
@@ -47,14 +44,12 @@ protected:
     }
     QString hint() { return window.findChild<QLabel*>("lblToolTip")->text(); }
 
-    QTemporaryDir dir;
-    MainWindow window{dir.path()};
 };
 
 // Ctrl+Shift+F beside Ctrl+F (Forms), F3 beside Ctrl+F3 (Heading 3): each key pressed in
 // the text reaches its own item and no other.
 TEST_F(FindWidgets, ShortcutsReachTheirOwnCommandsFromTheText) {
-    ScintillaTextArea& area = openDocument("keys.html", "text");
+    ScintillaTextArea& area = focusedDocument("keys.html", "text");
     const QStringList names = {"mnuFind", "mnuForms", "mnuFindNext", "mnuH3", "mnuReplace"};
     QList<std::shared_ptr<QSignalSpy>> spies;
     for (const QString& name : names) {
@@ -81,7 +76,7 @@ TEST_F(FindWidgets, ShortcutsReachTheirOwnCommandsFromTheText) {
 }
 
 TEST_F(FindWidgets, FindFormIsModelessAndReportsInTheHint) {
-    ScintillaTextArea& area = openDocument("a.html", "one two one");
+    ScintillaTextArea& area = focusedDocument("a.html", "one two one");
     area.setSelStart(4);
     area.setSelLength(3);
     QTest::keyClick(&area, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
@@ -113,7 +108,7 @@ TEST_F(FindWidgets, FindFormIsModelessAndReportsInTheHint) {
 }
 
 TEST_F(FindWidgets, ReplaceAllFromTheFormIsOneUndoInTheActiveDocument) {
-    ScintillaTextArea& first = openDocument("a.html", "x x");
+    ScintillaTextArea& first = focusedDocument("a.html", "x x");
     QTest::keyClick(&first, Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return findForm() && findForm()->isVisible(); }));
     EXPECT_EQ(findForm()->windowTitle(), "Replace");
@@ -123,7 +118,7 @@ TEST_F(FindWidgets, ReplaceAllFromTheFormIsOneUndoInTheActiveDocument) {
                         QString::fromUtf8("é"), Qt::NoModifier);
 
     // Another document becomes active while the form stays open: it acts there.
-    ScintillaTextArea& second = openDocument("b.html", "<x>x</x>\r\nx");
+    ScintillaTextArea& second = focusedDocument("b.html", "<x>x</x>\r\nx");
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return window.host().windows().active() &&
                &window.host().windows().active()->textArea() == &second;

@@ -18,25 +18,16 @@
 #include "app/toolbar.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
+#include "windowfixture.h"
 
 namespace pageloom {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowFixture {
 protected:
-    MainWindowTest() : window(dir.path()) {}
     QAction* action(const char* name) { return window.findChild<QAction*>(name); }
     QLabel* label(const char* name) { return window.findChild<QLabel*>(name); }
-    MdiDocumentWindow* openDocument(const QString& caption) {
-        MdiDocumentWindow* w = window.host().windows().create();
-        w->setCaption(caption);
-        registerWindow(window.state(), caption, SaveStatus::Saved);
-        window.render();
-        return w;
-    }
 
-    QTemporaryDir dir;
-    MainWindow window;
 };
 
 // Captions with their ampersands and shortcuts, in menu order; "-" is a separator.
@@ -160,7 +151,7 @@ TEST_F(MainWindowTest, HintsFollowThePointer) {
         EXPECT_EQ(hint->text(), text) << name;
     }
     // Into a document's text: the hint stays.
-    MdiDocumentWindow* doc = openDocument("a.html");
+    MdiDocumentWindow* doc = openWindow("a.html");
     QTest::mouseMove(window.findChild<QToolButton*>("imgSave"));
     QTest::mouseMove(&doc->textArea(), QPoint(20, 20));
     EXPECT_EQ(hint->text(), "Saving current active file.");
@@ -189,9 +180,9 @@ TEST(Clock, TextForAFixedTime) {
 TEST_F(MainWindowTest, TileStacksThreeFullWidthWindows) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    openDocument("a");
-    openDocument("b");
-    openDocument("c");
+    openWindow("a");
+    openWindow("b");
+    openWindow("c");
     window.run("mnuTile");
     QMdiArea& mdi = window.mdiArea();
     const int width = mdi.viewport()->width();
@@ -209,8 +200,8 @@ TEST_F(MainWindowTest, TileStacksThreeFullWidthWindows) {
 }
 
 TEST_F(MainWindowTest, WindowMenuListsOpenDocumentsAndActivatesTheChosenOne) {
-    MdiDocumentWindow* first = openDocument("first.html");
-    openDocument("second.html");
+    MdiDocumentWindow* first = openWindow("first.html");
+    openWindow("second.html");
     QMenu* menu = window.findChild<QMenu*>("mnuWindow");
     emit menu->aboutToShow();
     QAction* pick = nullptr;
@@ -227,7 +218,7 @@ TEST_F(MainWindowTest, WindowMenuListsOpenDocumentsAndActivatesTheChosenOne) {
 }
 
 TEST_F(MainWindowTest, CloseBoxOfAnUnchangedWindowClosesIt) {
-    MdiDocumentWindow* w = openDocument("x.html");
+    MdiDocumentWindow* w = openWindow("x.html");
     w->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.host().windows().all().isEmpty(); }));
     EXPECT_EQ(window.state().openCount(), 0);

@@ -18,6 +18,7 @@
 #include "app/mainwindow.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
+#include "windowfixture.h"
 #include "tools/help.h"
 
 namespace pageloom {
@@ -38,18 +39,9 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-class ToolsWidgets : public ::testing::Test {
+class ToolsWidgets : public WindowFixture {
 protected:
-    ToolsWidgets() : window(dir.path()) {}
-
-    MdiDocumentWindow* openDocument(const QString& caption, const QString& text) {
-        MdiDocumentWindow* w = window.host().windows().create();
-        w->setCaption(caption);
-        w->textArea().setText(text);
-        registerWindow(window.state(), caption, SaveStatus::Saved);
-        window.render();
-        return w;
-    }
+    // Only an enabled item is triggered, as a user can.
     void trigger(const QString& name) {
         QAction* a = window.findChild<QAction*>(name);
         ASSERT_NE(a, nullptr) << qPrintable(name);
@@ -71,13 +63,11 @@ protected:
         });
     }
 
-    QTemporaryDir dir;
-    MainWindow window;
     QList<SeenBox> seen;
 };
 
 TEST_F(ToolsWidgets, PublishShowsTheStrippedCopyInANewUnsavedWindow) {
-    MdiDocumentWindow* source = openDocument(dir.filePath("index.html"),
+    MdiDocumentWindow* source = openWindow(dir.filePath("index.html"),
                                              "<HTML>\r\n<B>Hello</B> world\r\n</HTML>");
     answerBoxes({QMessageBox::Yes, QMessageBox::Ok});
     trigger("mnuPublish");
@@ -119,7 +109,7 @@ TEST_F(ToolsWidgets, BrowseStartsTheBrowserWithThePathAsItsOneArgument) {
         page.write("<P>x</P>\r\n");
     }
     window.state().settings.browserPath = browser;
-    openDocument(document, "<P>x</P>");
+    openWindow(document, "<P>x</P>");
 
     trigger("mnuBrowse");
 
@@ -137,7 +127,7 @@ TEST_F(ToolsWidgets, BrowseWithoutABrowserPointsToConfiguration) {
     QFile page(document);
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.close();
-    openDocument(document, {});
+    openWindow(document, {});
     answerBoxes({QMessageBox::Ok});
     trigger("mnuBrowse");
     ASSERT_EQ(seen.size(), 1);

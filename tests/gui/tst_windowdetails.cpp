@@ -22,27 +22,17 @@
 #include "app/toolbar.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
+#include "windowfixture.h"
 
 namespace pageloom {
 namespace {
 
-class WindowDetails : public ::testing::Test {
+class WindowDetails : public WindowFixture {
 protected:
-    WindowDetails() : window(dir.path()) {
+    WindowDetails() {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    MdiDocumentWindow* openDocument(const QString& caption, const QString& text = {}) {
-        MdiDocumentWindow* w = window.host().windows().create();
-        w->setCaption(caption);
-        w->textArea().setText(text);
-        registerWindow(window.state(), caption, SaveStatus::Saved);
-        window.render();
-        return w;
-    }
-
-    QTemporaryDir dir;
-    MainWindow window;
 };
 
 TEST_F(WindowDetails, HintsShowTheirTagsAsTypedOnOneLine) {
@@ -64,7 +54,7 @@ TEST_F(WindowDetails, HintsShowTheirTagsAsTypedOnOneLine) {
 }
 
 TEST_F(WindowDetails, SaveQuestionShowsAFileNameWithMarkupAsTyped) {
-    openDocument("<b>x.html", "text");
+    openWindow("<b>x.html", "text");
     markActiveUnsaved(window.state(), window.host());
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
@@ -122,7 +112,7 @@ TEST_F(WindowDetails, NewWindowsLieWhollyInsideTheFrameAndCascade) {
     const QRect area = window.mdiArea().viewport()->rect();
     QList<QPoint> places;
     for (int i = 0; i < 8; ++i) {
-        MdiDocumentWindow* w = openDocument(QStringLiteral("w%1.html").arg(i));
+        MdiDocumentWindow* w = openWindow(QStringLiteral("w%1.html").arg(i));
         SCOPED_TRACE(i);
         EXPECT_TRUE(area.contains(w->geometry())) << w->geometry().x() << "," << w->geometry().y();
         places << w->pos();
@@ -155,9 +145,9 @@ TEST_F(WindowDetails, OpenFormatListShowsEveryItemWhole) {
 }
 
 TEST_F(WindowDetails, FontSizeEnteredInAnotherWindowIsUndoneThere) {
-    MdiDocumentWindow* first = openDocument("first.html", "first text");
+    MdiDocumentWindow* first = openWindow("first.html", "first text");
     window.run(QString::fromLatin1(ids::fontSizeChangeEvent), {-1, "3"});
-    MdiDocumentWindow* second = openDocument("second.html", "second text");
+    MdiDocumentWindow* second = openWindow("second.html", "second text");
     ASSERT_EQ(window.host().windows().active(), second);
     window.run(QString::fromLatin1(ids::fontSizeEnterEvent), {-1, "3"});
     EXPECT_EQ(second->textArea().text(), "<FONT SIZE=3></FONT>second text");
@@ -187,7 +177,7 @@ TEST_F(WindowDetails, ToolbarPicturesCarryASpokenNameAndTheirHint) {
 // the dialog was answered or cancelled.
 TEST_F(WindowDetails, FocusComesBackAfterACommonDialog) {
     QApplication::setActiveWindow(&window);
-    MdiDocumentWindow* doc = openDocument("doc.html", "text");
+    MdiDocumentWindow* doc = openWindow("doc.html", "text");
     doc->textArea().setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &doc->textArea(); }));
     const struct {

@@ -21,15 +21,19 @@ class WindowFixture : public ::testing::Test {
 protected:
     WindowFixture() : window(dir.path()) {}
 
-    // Opens a document window with the text, start and length selected, as Open would.
-    ScintillaTextArea& openDocument(const QString& text, qsizetype start = 0, qsizetype length = 0,
-                                    const QString& caption = QStringLiteral("doc.html")) {
+    // Opens a saved document window with the caption and text, as Open would.
+    MdiDocumentWindow* openWindow(const QString& caption, const QString& text = {}) {
         MdiDocumentWindow* w = window.host().windows().create();
         w->setCaption(caption);
+        w->textArea().setText(text);
         registerWindow(window.state(), caption, SaveStatus::Saved);
         window.render();
-        ScintillaTextArea& area = w->textArea();
-        area.setText(text);
+        return w;
+    }
+    // The same with the text's start and length selected.
+    ScintillaTextArea& openDocument(const QString& text, qsizetype start = 0, qsizetype length = 0,
+                                    const QString& caption = QStringLiteral("doc.html")) {
+        ScintillaTextArea& area = openWindow(caption, text)->textArea();
         select(area, start, length);
         return area;
     }
