@@ -74,14 +74,10 @@ ListForm::ListForm(ListDialog& logic, QWidget* parent) : FormBase(logic, parent)
     auto* glossary = new QVBoxLayout(m_glossaryFrame);
     glossary->addWidget(m_glossary);
 
-    auto* buttons = new QVBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* next = namedButton("cmdNext", QStringLiteral("Next"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(next);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
+    QBoxLayout* buttons = buttonRow(Qt::Vertical, {ok, next, cancel});
 
     layout->addWidget(itemFrame, 0, 0);
     layout->addLayout(buttons, 0, 1, 2, 1);

@@ -106,15 +106,11 @@ PageSetupForm::PageSetupForm(PageSetupDialog& logic, QWidget* parent)
         "QLabel#lblDocument { background: white; border: 1px solid black; color: #404040; }"));
     layout->addWidget(m_preview);
 
-    auto* buttons = new QVBoxLayout;
     QPushButton* ok = namedButton("cmdOK", QStringLiteral("OK"));
     QPushButton* cancel = namedButton("cmdCancel", QStringLiteral("Cancel"));
     QPushButton* print = namedButton("cmdPrint", QStringLiteral("Print..."));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addSpacing(12);
-    buttons->addWidget(print);
-    buttons->addStretch();
+    QBoxLayout* buttons = buttonRow(Qt::Vertical, {ok, cancel, print});
+    buttons->insertSpacing(2, 12);  // Print stands apart
     layout->addLayout(buttons);
 
     connect(m_portrait, &QRadioButton::clicked, this,
