@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/mainwindow.h"
+#include "benchwindow.h"
 
 namespace {
 
@@ -13,11 +14,12 @@ namespace {
 // the time runs from the command until the form has been laid out and painted.
 void BM_ShowConfigurationWithLongValues(benchmark::State& bench) {
     const qsizetype length = bench.range(0);
+    OwnFolders folders;
     QTemporaryDir dir;
     pageloom::MainWindow window(dir.path());
     const QString value(length, QLatin1Char('n'));
     window.state().settings = {value, value, value, value};
-    window.show();
+    if (!showAndPaint(window)) return bench.SkipWithError("window not shown");
     for (auto _ : bench) {
         window.run("mnuConfig");
         QApplication::processEvents();

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "app/mainwindow.h"
+#include "benchwindow.h"
 #include "editing/striptags.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
@@ -24,12 +24,12 @@ QString pageOf(qsizetype bytes) {
     return QString::fromUtf8(page);
 }
 
-// A document in the shown main window; each command waits for the paint it causes.
+// A document in the shown main window, in folders of its own; each command waits for the
+// paint it causes.
 class LargeDocument {
 public:
     explicit LargeDocument(qsizetype bytes = 63999) : m_window(m_dir.path()) {
-        m_window.show();
-        if (!QTest::qWaitForWindowExposed(&m_window)) qWarning("window not exposed");
+        if (!showAndPaint(m_window)) qWarning("window not shown");
         pageloom::MdiDocumentWindow* w = m_window.host().windows().create();
         w->setCaption(QStringLiteral("bench.html"));
         pageloom::registerWindow(m_window.state(), QStringLiteral("bench.html"),
@@ -63,6 +63,7 @@ public:
     static void paint() { QApplication::processEvents(); }
 
 private:
+    OwnFolders m_folders;
     QTemporaryDir m_dir;
     pageloom::MainWindow m_window;
     pageloom::ScintillaTextArea* m_area;

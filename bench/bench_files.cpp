@@ -1,4 +1,5 @@
-// Opening the largest file Open takes (63999 bytes) into a real window, and saving it.
+// Opening the largest file Open takes (63999 bytes) into a shown window until it is
+// painted, beside a bare Scintilla doing the same, and saving it.
 #include <benchmark/benchmark.h>
 
 #include <Qsci/qscilexerhtml.h>
@@ -13,8 +14,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTemporaryDir>
-#include <QTest>
 
+#include "benchwindow.h"
 #include "documents/opendocument.h"
 #include "documents/savedocument.h"
 #include "host/qt/qthost.h"
@@ -53,8 +54,7 @@ struct Frame {
     Frame() {
         frame.setCentralWidget(mdi);
         frame.resize(640, 453);
-        frame.show();
-        if (!QTest::qWaitForWindowExposed(&frame)) qWarning("frame not exposed");
+        if (!showAndPaint(frame)) qWarning("frame not shown");
         QFile f(QDir(dir.path()).filePath("large.html"));
         if (!f.open(QIODevice::WriteOnly) || f.write(largestPage()) != pageloom::kLargestOpenedFile)
             qFatal("cannot write the page");
@@ -65,9 +65,17 @@ struct Frame {
             pageloom::unregisterWindow(editor, w->caption());
             host.windows().destroy(w);
         }
-        QApplication::processEvents();
+        freeClosed();
     }
+    // A closed window deletes itself later, which processEvents() outside an event loop
+    // never gets to: the deletions are run here.
+    void freeClosed() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    bool allFreed() const { return frame.findChildren<QsciScintilla*>().isEmpty(); }
 
+    OwnFolders folders;
     QTemporaryDir dir;
     QMainWindow frame;
     QMdiArea* mdi = new QMdiArea;
@@ -83,6 +91,7 @@ void BM_OpenLargestFile(benchmark::State& state) {
         state.PauseTiming();
         if (f.editor.openCount() != 1 || f.host.messages) state.SkipWithError("the file did not open");
         f.closeAll();
+        if (!f.allFreed()) state.SkipWithError("a closed window is still alive");
         state.ResumeTiming();
     }
 }
@@ -113,7 +122,8 @@ void BM_BareOpenLargestFile(benchmark::State& state) {
         QApplication::processEvents();
         state.PauseTiming();
         f.mdi->closeAllSubWindows();
-        QApplication::processEvents();
+        f.freeClosed();
+        if (!f.allFreed()) state.SkipWithError("a closed window is still alive");
         state.ResumeTiming();
     }
 }
@@ -140,7 +150,8 @@ void BM_OpenLargestFileInterleaved(benchmark::State& state) {
             pair += s;
             if (side == SideBySide::Bare) f.mdi->closeAllSubWindows();
             else f.closeAll();
-            QApplication::processEvents();
+            f.freeClosed();
+            if (!f.allFreed()) return state.SkipWithError("a closed window is still alive");
         }
         state.SetIterationTime(pair);
         ++round;

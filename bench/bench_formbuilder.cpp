@@ -1,5 +1,5 @@
-// The form builder's Next on a 63999-byte document in the real text area: what each
-// press of Next costs while the dialog stays open.
+// The form builder's Next on a 63999-byte document in the real text area of the shown
+// window: what each press of Next costs, painted, while the dialog stays open.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/mainwindow.h"
+#include "benchwindow.h"
 #include "dialogs/forminputdialog.h"
 #include "dialogs/formoptiondialog.h"
 #include "editing/formcommands.h"
@@ -20,6 +21,7 @@ using namespace pageloom;
 class FormPage {
 public:
     FormPage() : m_window(m_dir.path()) {
+        if (!showAndPaint(m_window)) qWarning("window not shown");
         MdiDocumentWindow* w = m_window.host().windows().create();
         w->setCaption(QStringLiteral("bench.html"));
         registerWindow(m_window.state(), QStringLiteral("bench.html"), SaveStatus::Saved);
@@ -28,6 +30,7 @@ public:
         while (m_page.toUtf8().size() + line.toUtf8().size() <= 63999) m_page += line;
         reset();
         m_window.render();
+        QApplication::processEvents();
     }
     // The page afresh, the caret in its middle.
     void reset() {
@@ -42,6 +45,7 @@ public:
     }
 
 private:
+    OwnFolders m_folders;
     QTemporaryDir m_dir;
     MainWindow m_window;
     QString m_page;
@@ -58,6 +62,7 @@ void timeNexts(benchmark::State& state, const std::function<void(Dialog&)>& fill
     for (auto _ : state) {
         fill(dialog);
         dialog.next();
+        QApplication::processEvents();  // painted
         if (++presses == kPressesPerPage) {
             state.PauseTiming();
             page.reset();

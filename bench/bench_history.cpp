@@ -1,5 +1,5 @@
-// Opening the Links, Images and List dialogs over a history of 10,000 lines, reading that
-// history, and appending one line to it.
+// Opening the Links, Images and List dialogs over a history of 10,000 lines until they are
+// shown and painted, reading that history, and appending one line to it.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QTemporaryDir>
 
+#include "benchwindow.h"
 #include "dialogs/imagesdialog.h"
 #include "dialogs/linksdialog.h"
 #include "dialogs/listdialog.h"
@@ -35,56 +36,55 @@ struct Fixture {
             f.write(historyOf(kLines));
         }
         frame.setCentralWidget(mdi);
+        frame.resize(640, 453);
+        if (!showAndPaint(frame)) qWarning("frame not shown");
         pageloom::registerAllForms();
     }
+    OwnFolders folders;
     QTemporaryDir dir;
     QMainWindow frame;
     QMdiArea* mdi = new QMdiArea;
     pageloom::QtHost host{frame, *mdi, dir.path()};
 };
 
-Fixture& fixture() {
-    static Fixture f;
-    return f;
-}
-
-// The logic reads the file; the form fills its list and is shown.
-void showAndClose(pageloom::Dialog& dialog, benchmark::State& state) {
-    const std::unique_ptr<pageloom::FormBase> form = pageloom::createForm(dialog, &fixture().frame);
+// The logic reads the file; the form fills its list and is shown until it is painted.
+void showAndClose(Fixture& f, pageloom::Dialog& dialog, benchmark::State& state) {
+    const std::unique_ptr<pageloom::FormBase> form = pageloom::createForm(dialog, &f.frame);
     if (!form) return state.SkipWithError("no form");
-    form->show();
+    if (!showAndPaint(*form)) state.SkipWithError("the form was not shown");
     form->hide();
 }
 
 void BM_OpenLinksDialog(benchmark::State& state) {
-    Fixture& f = fixture();
+    Fixture f;
     for (auto _ : state) {
         pageloom::LinksDialog dialog(f.host, {QStringLiteral("Home"), {}});
-        showAndClose(dialog, state);
+        showAndClose(f, dialog, state);
     }
 }
 BENCHMARK(BM_OpenLinksDialog)->Unit(benchmark::kMillisecond);
 
 void BM_OpenImagesDialog(benchmark::State& state) {
-    Fixture& f = fixture();
+    Fixture f;
     for (auto _ : state) {
         pageloom::ImagesDialog dialog(f.host);
-        showAndClose(dialog, state);
+        showAndClose(f, dialog, state);
     }
 }
 BENCHMARK(BM_OpenImagesDialog)->Unit(benchmark::kMillisecond);
 
 void BM_OpenListDialog(benchmark::State& state) {
-    Fixture& f = fixture();
+    Fixture f;
     for (auto _ : state) {
         pageloom::ListDialog dialog(f.host, {});
-        showAndClose(dialog, state);
+        showAndClose(f, dialog, state);
     }
 }
 BENCHMARK(BM_OpenListDialog)->Unit(benchmark::kMillisecond);
 
 void BM_ReadHistory(benchmark::State& state) {
-    const QString path = QDir(fixture().dir.path()).filePath(pageloom::kUrlHistoryFileName);
+    Fixture f;
+    const QString path = QDir(f.dir.path()).filePath(pageloom::kUrlHistoryFileName);
     for (auto _ : state) benchmark::DoNotOptimize(pageloom::readHistoryFile(path));
 }
 BENCHMARK(BM_ReadHistory)->Unit(benchmark::kMillisecond);

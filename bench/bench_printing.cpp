@@ -1,4 +1,5 @@
-// Printing the largest document Open takes (63999 bytes) to PDF through QPrinter.
+// Printing the largest document Open takes (63999 bytes), open in a shown window, to PDF
+// through QPrinter.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QMdiArea>
 #include <QTemporaryDir>
 
+#include "benchwindow.h"
 #include "documents/opendocument.h"
 #include "host/qt/qthost.h"
 #include "printing/printdocument.h"
@@ -26,18 +28,22 @@ QString largestPage() {
 }
 
 void BM_PrintLargestDocumentToPdf(benchmark::State& bench) {
+    OwnFolders folders;
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     QMainWindow frame;
     auto* mdi = new QMdiArea;
     frame.setCentralWidget(mdi);
+    frame.resize(640, 453);
+    if (!showAndPaint(frame)) return bench.SkipWithError("frame not shown");
     pageloom::QtHost host(frame, *mdi, dir.path());
     pageloom::EditorState state;
     pageloom::MdiDocumentWindow* window = host.windows().create();
     window->setCaption(QStringLiteral("large.html"));
     pageloom::registerWindow(state, QStringLiteral("large.html"), pageloom::SaveStatus::Saved);
     window->textArea().setText(largestPage());
+    QApplication::processEvents();
     QPrinter& device = host.printer().device();
     device.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = QDir(dir.path()).filePath(QStringLiteral("large.pdf"));

@@ -1,110 +1,50 @@
-// Start-up to the shown main window, beside a bare Qt window with one Scintilla, and New.
+// Start-up: the program as a process of its own up to its first frame on screen, beside
+// the floor program (a bare main window with one Scintilla); in process, the main window
+// shown again and again, the floor window likewise, and New.
 #include <benchmark/benchmark.h>
-
-#include <Qsci/qscilexerhtml.h>
-#include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
-#include <cstdio>
-#include <functional>
 #include <memory>
 
 #include "app/mainwindow.h"
-#include "app/warmup.h"
+#include "benchwindow.h"
 #include "dialogs/newformdialog.h"
 #include "documents/journal.h"
 #include "documents/newdocument.h"
+#include "floorwindow.h"
 #include "host/qt/qthost.h"
 #include "sidebyside.h"
 
 namespace {
 
-QTemporaryDir* programDirectory() {
-    static QTemporaryDir dir;
-    return &dir;
-}
-
-// The least a program like ours shows: a main window with an MDI area holding one
-// Scintilla that highlights HTML.
-std::unique_ptr<QMainWindow> bareWindow() {
-    auto window = std::make_unique<QMainWindow>();
-    auto* mdi = new QMdiArea;
-    window->setCentralWidget(mdi);
-    auto* text = new QsciScintilla;
-    text->setLexer(new QsciLexerHTML(text));
-    mdi->addSubWindow(text)->show();
-    window->resize(640, 453);
-    return window;
-}
-
-// Until the window's first frame is on screen: an expose is answered by painting and
-// flushing at once, so the zero timer posted there runs after the flush. (Waiting with
-// QTest would sleep in 10 ms steps and hide what is measured. The program's own
-// afterFirstFrame cannot serve: the window's deferred work would run before this.)
-class FirstFrame : public QObject {
-public:
-    // `onShown` runs the moment the frame is out, before any work the window queued for then.
-    explicit FirstFrame(QWidget& window, std::function<void()> onShown = {})
-        : m_window(window), m_onShown(std::move(onShown)) {
-        qApp->installEventFilter(this);
-    }
-    ~FirstFrame() override { qApp->removeEventFilter(this); }
-    bool wait() {
-        QTimer::singleShot(5000, &m_loop, [this] { m_loop.exit(1); });
-        return m_shown || m_loop.exec() == 0;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && !m_seen && watched == m_window.windowHandle() &&
-            m_window.windowHandle()->isExposed()) {
-            m_seen = true;
-            QTimer::singleShot(0, this, [this] {
-                if (m_onShown) m_onShown();
-                m_shown = true;
-                m_loop.exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget& m_window;
-    std::function<void()> m_onShown;
-    QEventLoop m_loop;
-    bool m_seen = false;
-    bool m_shown = false;
-};
-
-bool showAndPaint(QMainWindow& window, std::function<void()> onShown = {}) {
-    FirstFrame frame(window, std::move(onShown));
-    window.show();
-    return frame.wait();
-}
-
-void BM_BareMainWindowWithScintilla(benchmark::State& state) {
+void BM_FloorWindow(benchmark::State& state) {
     for (auto _ : state) {
-        auto window = bareWindow();
+        auto window = floorWindow();
         showAndPaint(*window);
     }
 }
-BENCHMARK(BM_BareMainWindowWithScintilla)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorWindow)->Unit(benchmark::kMillisecond);
 
 // Warm: the toolbar pictures drawn in the first round stay cached for the later ones,
-// so this is less than a fresh process pays; BM_ProcessStartUp gives that.
+// so this is less than a fresh process pays; BM_ProcessStartUpInterleaved gives that.
 void BM_StartUpToShownMainWindowWarm(benchmark::State& state) {
     for (auto _ : state) {
-        pageloom::MainWindow window(programDirectory()->path());
+        state.PauseTiming();
+        auto folders = std::make_unique<OwnFolders>();
+        QTemporaryDir program;
+        state.ResumeTiming();
+        pageloom::MainWindow window(program.path());
         showAndPaint(window);
+        state.PauseTiming();
+        pageloom::endJournal(window.state());  // as Exit ends a run
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartUpToShownMainWindowWarm)->Unit(benchmark::kMillisecond);
@@ -120,15 +60,17 @@ public:
     }
 };
 
+// New in a shown frame: the page made, its window shown and painted.
 void BM_NewDocument(benchmark::State& state) {
+    OwnFolders folders;
+    QTemporaryDir program;
     QMainWindow frame;
     auto* mdi = new QMdiArea;
     frame.setCentralWidget(mdi);
     frame.resize(640, 453);
-    frame.show();
-    if (!QTest::qWaitForWindowExposed(&frame)) qWarning("frame not exposed");
+    if (!showAndPaint(frame)) return state.SkipWithError("frame not shown");
     pageloom::EditorState editor;
-    ConfirmingHost host(frame, *mdi, programDirectory()->path());
+    ConfirmingHost host(frame, *mdi, program.path());
     for (auto _ : state) {
         pageloom::newDocument(editor, host);
         QApplication::processEvents();
@@ -142,53 +84,39 @@ void BM_NewDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_NewDocument)->Unit(benchmark::kMillisecond);
 
-// A whole process: loading, the application object and the window up to its first
-// frame on screen, which the child reports on its output; then it ends as a run does.
-// The same binary serves both sides, so both load the same libraries.
-int showAndQuit(const QString& which) {
-    std::unique_ptr<QMainWindow> window;
-    pageloom::MainWindow* program = nullptr;
-    if (which == QLatin1String("bare")) {
-        window = bareWindow();
-    } else {
-        program = new pageloom::MainWindow(programDirectory()->path());
-        window.reset(program);
-    }
-    const bool shown = showAndPaint(*window, [] {
-        std::fputs("shown\n", stdout);
-        std::fflush(stdout);
-    });
-    if (!shown) std::fputs("failed\n", stdout);
-    // As Exit ends a run: its journal folder goes, or the next copy would tidy it up.
-    if (program) pageloom::endJournal(program->state());
-    return shown ? 0 : 1;
-}
-
-// One pair per round, the program and the bare window one after the other. The time is
-// from starting the process to its first frame on screen; the whole run to its end is
-// counted beside it. A single start varies by several milliseconds (threads, the X
-// server), so many rounds are taken.
+// One pair per round: the program (the real binary, asked to end after its first frame)
+// and the floor program, the order alternating. The time is from starting the process to
+// the first frame it reports; the whole run to its end is counted beside it. A single
+// start varies by several milliseconds (threads, the X server), so many rounds are taken.
 void BM_ProcessStartUpInterleaved(benchmark::State& state) {
-    const QString self = QCoreApplication::applicationFilePath();
+    // Both children share the benchmark's own folders: the program's journal folder is
+    // made once, as at a user's every start but the first.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PAGELOOM_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+    const QString programs[2] = {QStringLiteral(BENCH_FLOOR_PROGRAM),
+                                 QStringLiteral(BENCH_PAGELOOM_PROGRAM)};
     SideBySide shown;
     SideBySide whole;
-    const char* sides[2] = {"bare", "pageloom"};
     qint64 round = 0;
     for (auto _ : state) {
         double pair = 0;
         for (int k = 0; k < 2; ++k) {
             const SideBySide::Side side = SideBySide::side(round, k);
             QProcess child;
+            child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             QElapsedTimer clock;
             clock.start();
-            child.start(self, {QStringLiteral("--show"), QString::fromLatin1(sides[side])});
+            child.start(programs[side], {});
             const bool reported = child.waitForReadyRead(10000);
             const double s = clock.nsecsElapsed() / 1e9;
             const bool ended = child.waitForFinished(10000);
             whole.add(side, clock.nsecsElapsed() / 1e9);
-            if (!reported || !ended || child.readAll() != "shown\n" || child.exitCode() != 0)
-                state.SkipWithError("child failed");
+            if (!reported || !ended || child.readAll() != "shown\n" || child.exitCode() != 0) {
+                child.kill();
+                child.waitForFinished(1000);
+                return state.SkipWithError("child failed");
+            }
             shown.add(side, s);
             pair += s;
         }
@@ -201,19 +129,3 @@ void BM_ProcessStartUpInterleaved(benchmark::State& state) {
 BENCHMARK(BM_ProcessStartUpInterleaved)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(20);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    const bool child = argc == 3 && QByteArray(argv[1]) == "--show";
-    // The crash journals of the windows made here, and of the copies started, stay out of
-    // the user's data folder; the copies inherit the folder.
-    QTemporaryDir data;
-    if (!child) qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    // The program's own start, as its main does it.
-    if (child && QByteArray(argv[2]) == "pageloom") pageloom::warmUpFontsInBackground();
-    QApplication app(argc, argv);
-    if (child) return showAndQuit(QString::fromLatin1(argv[2]));
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}

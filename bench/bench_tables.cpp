@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "benchwindow.h"
 #include "dialogs/headdatadialog.h"
 #include "dialogs/ruledialog.h"
 #include "dialogs/tableattributedialog.h"
@@ -20,8 +21,7 @@ void showAndClose(Dialog& logic) {
     static const bool registered = (registerAllForms(), true);
     (void)registered;
     const std::unique_ptr<FormBase> form = createForm(logic, nullptr);
-    form->show();
-    QApplication::processEvents();
+    if (!showAndPaint(*form)) qWarning("form not shown");
 }
 
 template <typename D, typename... Args>

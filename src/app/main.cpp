@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     pageloom::MainWindow window;
     pageloom::endOnSignals(window);
+    pageloom::quitAfterFirstFrameIfAsked(window);
     window.show();
     return app.exec();
 }

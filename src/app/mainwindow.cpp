@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <cmath>
+#include <cstdio>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/clock.h"
 #include "app/commandids.h"
@@ -39,6 +41,11 @@ namespace {
 
 const QColor kGrey(192, 192, 192);
 
+// Named, so that a profiler can split the run at the first frame.
+[[gnu::noinline]] void reportFirstFrame() {
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+}
 
 }  // namespace
 
@@ -387,6 +394,34 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void quitAfterFirstFrameIfAsked(MainWindow& window) {
+    if (!qEnvironmentVariableIsSet("PAGELOOM_QUIT_AFTER_FIRST_FRAME")) return;
+    // On the application, it sees the expose before the window's own watcher does: the
+    // report comes before the work kept for the first frame, the end after it.
+    class Reporter final : public QObject {
+    public:
+        explicit Reporter(MainWindow& window) : QObject(&window), m_window(window) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Expose && watched == m_window.windowHandle() &&
+                m_window.windowHandle()->isExposed()) {
+                qApp->removeEventFilter(this);
+                QTimer::singleShot(0, this, [this] {
+                    reportFirstFrame();
+                    QTimer::singleShot(0, this, [this] {
+                        endJournal(m_window.state());
+                        QCoreApplication::exit(0);  // quit() would ask the windows to close
+                    });
+                });
+            }
+            return false;
+        }
+
+    private:
+        MainWindow& m_window;
+    };
+    qApp->installEventFilter(new Reporter(window));
 }
 
 }  // namespace pageloom

@@ -78,4 +78,8 @@ private:
     bool m_checkingDisk = false;
 };
 
+// For timing start-up from outside: with PAGELOOM_QUIT_AFTER_FIRST_FRAME set, prints
+// "shown" once the window's first frame is out, then ends the run as Exit would.
+void quitAfterFirstFrameIfAsked(MainWindow& window);
+
 }  // namespace pageloom

@@ -7,21 +7,27 @@
 
 namespace {
 
-// Each test gets a fresh per-user data folder, never the user's: a main window left
-// with unsaved documents by one test must not be offered for recovery in the next.
+// Each test gets fresh per-user data and configuration folders, never the user's: a main
+// window left with unsaved documents by one test must not be offered for recovery in the
+// next.
 class FreshDataFolder : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
-        m_dir = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", m_dir->path().toLocal8Bit());
+        m_data = std::make_unique<QTemporaryDir>();
+        m_config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
     }
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<QTemporaryDir> m_config;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QTemporaryDir data;
+    QTemporaryDir config;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDataFolder);
