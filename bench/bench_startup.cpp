@@ -93,8 +93,10 @@ void BM_ProcessStartUpInterleaved(benchmark::State& state) {
     // made once, as at a user's every start but the first.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PAGELOOM_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
-    const QString programs[2] = {QStringLiteral(BENCH_FLOOR_PROGRAM),
-                                 QStringLiteral(BENCH_PAGELOOM_PROGRAM)};
+    // Either side can be another build, to hold two builds against each other.
+    const QString programs[2] = {
+        qEnvironmentVariable("BENCH_FLOOR_PROGRAM", QStringLiteral(BENCH_FLOOR_PROGRAM)),
+        qEnvironmentVariable("BENCH_PAGELOOM_PROGRAM", QStringLiteral(BENCH_PAGELOOM_PROGRAM))};
     SideBySide shown;
     SideBySide whole;
     qint64 round = 0;
