@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     pageloom::ignoreFileSizeSignal();
     pageloom::warmUpFontsInBackground();
     QApplication app(argc, argv);
+    pageloom::warmUpFontListInBackground();
     QApplication::setApplicationName(QStringLiteral("Pageloom"));
     QApplication::setOrganizationName(QStringLiteral("Pageloom"));
     QApplication::setQuitOnLastWindowClosed(false);
