@@ -15,17 +15,17 @@
 namespace {
 
 // A page of the markup the dialogs write, with links and images to files that exist and
-// some that do not, and a fault every twenty lines, cut to `bytes` UTF-8 bytes.
+// now and then one that does not, and a fault every twenty lines: `bytes` bytes.
 QString pageOf(qsizetype bytes) {
     QByteArray page = "<HTML>\r\n<HEAD>\r\n<TITLE>Bench</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=#FFFFFF>\r\n";
     const QByteArray end = "</BODY>\r\n</HTML>\r\n";
     for (int n = 0;; ++n) {
         QByteArray lines = "<P>Some <B>text</B> with &amp; and &copy; in a paragraph, <A HREF=\"page" +
-                           QByteArray::number(n % 7) + ".html\">a link</A>.\r\n" +
-                           "<IMG SRC=\"pic" + QByteArray::number(n % 5) +
+                           QByteArray::number(n % 25) + ".html\">a link</A>.\r\n" +
+                           "<IMG SRC=\"pic" + QByteArray::number(n % 20) +
                            ".gif\" ALT=\"x\" WIDTH=10>\r\n" +
                            "<TABLE BORDER=1><TR><TD>cell</TD><TD ALIGN=Center>cell</TD></TR></TABLE>\r\n";
-        if (n % 20 == 19) lines += "<FONT SIZE=3>unclosed <I>wrong</B>\r\n";
+        if (n % 20 == 19) lines += "<FONT SIZE=3><I>wrong</B></I></FONT>\r\n";
         if (page.size() + lines.size() + end.size() > bytes) break;
         page += lines;
     }
@@ -36,9 +36,10 @@ QString pageOf(qsizetype bytes) {
 QTemporaryDir& folder() {
     static QTemporaryDir dir;
     static const bool filled = [] {
-        for (int n = 0; n < 4; ++n) {  // page4..6 and pic4 are missing
+        for (int n = 0; n < 24; ++n) {  // page24 and pic19 are missing
             QFile(dir.filePath(QStringLiteral("page%1.html").arg(n))).open(QIODevice::WriteOnly);
-            QFile(dir.filePath(QStringLiteral("pic%1.gif").arg(n))).open(QIODevice::WriteOnly);
+            if (n < 19)
+                QFile(dir.filePath(QStringLiteral("pic%1.gif").arg(n))).open(QIODevice::WriteOnly);
         }
         return true;
     }();

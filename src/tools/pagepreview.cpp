@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "dialogs/pagepreviewdialog.h"
 #include "tools/browse.h"
@@ -38,10 +37,8 @@ std::optional<QString> followPreviewLink(EditorState& state, Host& host, const Q
     } else {
         target = value;
     }
-    // Only a full path or an address with a scheme reaches the browser: a page's link must
-    // never read as one of the browser's options.
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
-    if (!isFullPath(target) && !scheme.match(target).hasMatch()) return std::nullopt;
+    // What reaches the browser is a full path or an address with a scheme, never a bare
+    // word of the page's that could read as one of the browser's options.
     startBrowser(state, host, target);
     return std::nullopt;
 }

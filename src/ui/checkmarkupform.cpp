@@ -1,6 +1,7 @@
 // The Qt form of frmCheckMarkup.
 #include "ui/checkmarkupform.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,11 +30,18 @@ CheckMarkupForm::CheckMarkupForm(CheckMarkupDialog& logic, QWidget* parent)
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->header()->setStretchLastSection(true);
+    // Widths from the font, not from measuring every row of a long list.
+    const QFontMetrics metrics(m_list->font());
+    for (int c = 0; c < 3; ++c)
+        m_list->setColumnWidth(c, metrics.horizontalAdvance(c == 2 ? QStringLiteral("warning")
+                                                                   : QStringLiteral("000000")) +
+                                      3 * metrics.averageCharWidth());
     m_list->installEventFilter(this);
     connect(m_list, &QTreeWidget::doubleClicked, this,
             [this](const QModelIndex& index) { choose(index.row()); });
     m_summary = namedLabel("lblSummary", QString());
     QPushButton* close = namedButton("cmdClose", QStringLiteral("Close"));
+    close->setAutoDefault(true);  // Enter on it when focused; the list keeps its own Enter
     onClicked(close, [this] { m_logic.close(); });
     layout->addWidget(m_list, 1);
     auto* row = new QHBoxLayout;
@@ -53,7 +61,6 @@ void CheckMarkupForm::refresh() {
         items << item;
     }
     m_list->addTopLevelItems(items);
-    for (int c = 0; c < 3; ++c) m_list->resizeColumnToContents(c);
     if (!items.isEmpty()) m_list->setCurrentItem(items.first());
     m_summary->setText(m_logic.summary());
     m_list->setFocus();

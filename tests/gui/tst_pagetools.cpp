@@ -74,7 +74,19 @@ TEST_F(PageTools, EnterOrADoubleClickOnAMessagePutsTheCaretOnTheFault) {
     trigger("mnuCheckMarkup");
     EXPECT_EQ(form("frmCheckMarkup"), check);
     EXPECT_EQ(list->topLevelItemCount(), 0);
-    QTest::keyClick(check, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(check->isVisible());
+
+    // By keyboard alone: Tab from the list to Close, Enter there closes.
+    trigger("mnuCheckMarkup");
+    check = form("frmCheckMarkup");
+    ASSERT_NE(check, nullptr);
+    check->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), check->findChild<QTreeWidget*>("lstMessages"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdClose");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(check->isVisible());
 }
 
@@ -101,7 +113,7 @@ TEST_F(Preview, RedrawsOnlyWhenTheTypingHasRestedForThreeHundredMilliseconds) {
     EXPECT_EQ(browser->toPlainText(), "first");
     area.setSelText(" two");
     sinceChange.start();
-    QTRY_VERIFY_WITH_TIMEOUT(browser->toPlainText() != "first", 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->toPlainText() != "first"; }, 3000));
     EXPECT_GE(sinceChange.elapsed(), 300);
     EXPECT_EQ(browser->toPlainText(), "first\none two");
     // Nothing is left running once drawn.
@@ -124,7 +136,8 @@ TEST_F(Preview, KeepsItsScrollPositionAcrossARedraw) {
     bar->setValue(bar->maximum() / 2);
     const int kept = bar->value();
     area.setSelText("<P>new first line</P>\r\n");
-    QTRY_VERIFY_WITH_TIMEOUT(browser->toPlainText().startsWith("new first line"), 3000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return browser->toPlainText().startsWith("new first line"); }, 3000));
     EXPECT_EQ(bar->value(), kept);
 }
 
@@ -141,9 +154,11 @@ TEST_F(Preview, FollowsTheActiveWindowAndResolvesImagesAndLinksInItsFolder) {
     EXPECT_TRUE(image.isValid() && !image.value<QImage>().isNull()) << image.typeName();
 
     openDocument("<P>second window</P>");
-    QTRY_COMPARE_WITH_TIMEOUT(browser->toPlainText(), "second window", 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->toPlainText() == "second window"; }, 1000))
+        << qPrintable(browser->toPlainText());
     window.mdiArea().activatePreviousSubWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(browser->toPlainText().startsWith("one"), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->toPlainText().startsWith("one"); }, 1000))
+        << qPrintable(browser->toPlainText());
 
     emit browser->anchorClicked(QUrl("other.html"));
     EXPECT_EQ(browser->toPlainText(), "the other page");

@@ -50,6 +50,7 @@ PagePreviewForm::PagePreviewForm(PagePreviewDialog& logic, MdiDocumentWindows& w
 
     m_refresh = new QTimer(this);
     m_refresh->setSingleShot(true);
+    m_refresh->setTimerType(Qt::PreciseTimer);  // never early: the wait is the promise
     m_refresh->setInterval(PagePreviewDialog::kRefreshDelayMs);
     connect(m_refresh, &QTimer::timeout, this, &PagePreviewForm::refreshNow);
     connect(&m_windows, &MdiDocumentWindows::textEdited, this, [this](MdiDocumentWindow* w) {
