@@ -17,14 +17,15 @@ namespace {
 // A page of the markup the dialogs write, with links and images to files that exist and
 // now and then one that does not, and a fault every twenty lines: `bytes` bytes.
 QString pageOf(qsizetype bytes) {
-    QByteArray page = "<HTML>\r\n<HEAD>\r\n<TITLE>Bench</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=#FFFFFF>\r\n";
+    QByteArray page =
+        "<HTML>\r\n<HEAD>\r\n<TITLE>Bench</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=#FFFFFF>\r\n";
     const QByteArray end = "</BODY>\r\n</HTML>\r\n";
     for (int n = 0;; ++n) {
-        QByteArray lines = "<P>Some <B>text</B> with &amp; and &copy; in a paragraph, <A HREF=\"page" +
-                           QByteArray::number(n % 25) + ".html\">a link</A>.\r\n" +
-                           "<IMG SRC=\"pic" + QByteArray::number(n % 20) +
-                           ".gif\" ALT=\"x\" WIDTH=10>\r\n" +
-                           "<TABLE BORDER=1><TR><TD>cell</TD><TD ALIGN=Center>cell</TD></TR></TABLE>\r\n";
+        QByteArray lines =
+            "<P>Some <B>text</B> with &amp; and &copy; in a paragraph, <A HREF=\"page" +
+            QByteArray::number(n % 25) + ".html\">a link</A>.\r\n" + "<IMG SRC=\"pic" +
+            QByteArray::number(n % 20) + ".gif\" ALT=\"x\" WIDTH=10>\r\n" +
+            "<TABLE BORDER=1><TR><TD>cell</TD><TD ALIGN=Center>cell</TD></TR></TABLE>\r\n";
         if (n % 20 == 19) lines += "<FONT SIZE=3><I>wrong</B></I></FONT>\r\n";
         if (page.size() + lines.size() + end.size() > bytes) break;
         page += lines;

@@ -10,7 +10,7 @@
 namespace pageloom {
 
 class CheckMarkupDialog : public Dialog {
-public:
+  public:
     // One message as the list shows it.
     struct Row {
         QString line;
@@ -43,7 +43,7 @@ public:
     void close() { finish(false); }
     void closeBox() override { close(); }
 
-private:
+  private:
     QList<Row> m_rows;
     QString m_summary;
     Chooser m_chooser;

@@ -10,7 +10,7 @@
 namespace pageloom {
 
 class PagePreviewDialog : public Dialog {
-public:
+  public:
     // Follows a link clicked in the page shown from folder: the local page it names, to be
     // shown in the preview, or nothing when it went elsewhere (the browser).
     using LinkHandler =
@@ -31,7 +31,7 @@ public:
     void close() { finish(false); }
     void closeBox() override { close(); }
 
-private:
+  private:
     LinkHandler m_links;
 };
 

@@ -28,9 +28,15 @@ const QByteArray kTransitional =
 // continue it is sound HTML 4 (the palette writes "&#169"); the one case where it breaks,
 // a digit after it, has a check of its own.
 const QSet<QByteArray> kLeftOut = {
-    "MISSING_QUOTEMARK_OPEN",     "REMOVED_HTML5",          "BAD_SUMMARY_HTML5",
-    "OBSOLETE_ELEMENT",           "ELEMENT_VERS_MISMATCH_WARN", "MISMATCHED_ATTRIBUTE_WARN",
-    "MISSING_DOCTYPE",            "MISSING_SEMICOLON",      "MISSING_SEMICOLON_NCR",
+    "MISSING_QUOTEMARK_OPEN",
+    "REMOVED_HTML5",
+    "BAD_SUMMARY_HTML5",
+    "OBSOLETE_ELEMENT",
+    "ELEMENT_VERS_MISMATCH_WARN",
+    "MISMATCHED_ATTRIBUTE_WARN",
+    "MISSING_DOCTYPE",
+    "MISSING_SEMICOLON",
+    "MISSING_SEMICOLON_NCR",
 };
 
 // The attributes whose value names a file the page uses or links to.
@@ -48,7 +54,10 @@ Bool TIDY_CALL collectMessage(TidyMessage message) {
     const bool error = level == TidyError || level == TidyBadDocument || level == TidyFatal;
     const bool shown = level == TidyWarning || error || key == "MALFORMED_COMMENT";
     if (!shown || kLeftOut.contains(key)) return no;
-    const QString text = QString::fromUtf8(tidyGetMessage(message));
+    // Tidy words this one as its own repair; nothing is repaired here.
+    const QString text = key == "MALFORMED_COMMENT"
+                             ? QStringLiteral("\"--\" inside a comment, where a browser may end it")
+                             : QString::fromUtf8(tidyGetMessage(message));
     // SUMMARY is optional in every version; the table dialog leaves it out.
     if (key == "MISSING_ATTRIBUTE" && text.contains(QLatin1String("\"summary\""))) return no;
     const int line = std::max(0, tidyGetMessageLine(message) - run->lineOffset);
@@ -73,7 +82,7 @@ QList<qsizetype> lineStarts(const QString& text) {
 }
 
 class Places {
-public:
+  public:
     explicit Places(const QString& text) : m_text(text), m_starts(lineStarts(text)) {}
     // Line and column (from 1) of a position.
     std::pair<int, int> of(qsizetype position) const {
@@ -85,7 +94,7 @@ public:
         return {line, column};
     }
 
-private:
+  private:
     const QString& m_text;
     QList<qsizetype> m_starts;
 };
@@ -95,10 +104,10 @@ private:
 // follows), or one of the palette's numbers ("&#169" of the upper half of Latin-1) with
 // more digits typed after it.
 void checkReferences(const QString& text, const Places& places, QList<MarkupMessage>& out) {
-    static const QRegularExpression reference(
-        QStringLiteral("&(?:([A-Za-z]+)([0-9][0-9A-Za-z]*)(;?)|#(1[6-9][0-9]|2[0-4][0-9]|25[0-5])[0-9]+(;?))"));
-    static const QSet<QString> digitNames = {QStringLiteral("sup1"), QStringLiteral("sup2"),
-                                             QStringLiteral("sup3"), QStringLiteral("frac14"),
+    static const QRegularExpression reference(QStringLiteral(
+        "&(?:([A-Za-z]+)([0-9][0-9A-Za-z]*)(;?)|#(1[6-9][0-9]|2[0-4][0-9]|25[0-5])[0-9]+(;?))"));
+    static const QSet<QString> digitNames = {QStringLiteral("sup1"),   QStringLiteral("sup2"),
+                                             QStringLiteral("sup3"),   QStringLiteral("frac14"),
                                              QStringLiteral("frac12"), QStringLiteral("frac34")};
     for (auto it = reference.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -144,10 +153,10 @@ void checkFiles(TidyDoc doc, TidyNode node, int lineOffset, const QDir& folder,
             auto known = seen.constFind(full);
             if (known == seen.constEnd()) known = seen.insert(full, QFileInfo::exists(full));
             if (*known) continue;
-            out << MarkupMessage{line, int(tidyNodeColumn(child)), MarkupLevel::Error,
-                                 QStringLiteral("%1 names \"%2\", which is not in the page's folder")
-                                     .arg(QString::fromLatin1(name).toUpper(),
-                                          QString::fromUtf8(value))};
+            out << MarkupMessage{
+                line, int(tidyNodeColumn(child)), MarkupLevel::Error,
+                QStringLiteral("%1 names \"%2\", which is not in the page's folder")
+                    .arg(QString::fromLatin1(name).toUpper(), QString::fromUtf8(value))};
         }
         checkFiles(doc, child, lineOffset, folder, seen, out);
     }
@@ -212,8 +221,9 @@ QList<MarkupMessage> checkMarkup(const QString& text, const QString& folder) {
     const auto place = [](const MarkupMessage& m) {
         return std::pair(m.line > 0 ? m.line : std::numeric_limits<int>::max(), m.column);
     };
-    std::stable_sort(messages.begin(), messages.end(),
-                     [&](const MarkupMessage& a, const MarkupMessage& b) { return place(a) < place(b); });
+    std::stable_sort(
+        messages.begin(), messages.end(),
+        [&](const MarkupMessage& a, const MarkupMessage& b) { return place(a) < place(b); });
     return messages;
 }
 
@@ -224,7 +234,8 @@ qsizetype positionOfLineColumn(const QString& text, int line, int column) {
     qsizetype i = starts[line - 1];
     for (int c = 1; c < column && i < text.size(); ++c) {
         if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) break;
-        i += (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+        i += (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2
+                                                                                                : 1;
     }
     return i;
 }
@@ -245,8 +256,8 @@ std::optional<QString> localPathOf(const QString& value) {
 
 QString documentFolder(DocumentWindow& window) {
     const QString caption = window.caption();
-    const QFileInfo file = isFullPath(caption) ? QFileInfo(caption)
-                                               : QFileInfo(QDir(window.baseDirectory()), caption);
+    const QFileInfo file =
+        isFullPath(caption) ? QFileInfo(caption) : QFileInfo(QDir(window.baseDirectory()), caption);
     return file.isFile() ? file.absolutePath() : QString();
 }
 
@@ -265,10 +276,12 @@ void checkActiveMarkup(EditorState& state, Host& host) {
         if (m.level == MarkupLevel::Error) ++errors;
     }
     const qsizetype warnings = messages.size() - errors;
-    const QString summary =
-        messages.isEmpty()
-            ? QStringLiteral("%1: no problems found.").arg(window->caption())
-            : QStringLiteral("%1: %2 error(s), %3 warning(s).").arg(window->caption()).arg(errors).arg(warnings);
+    const QString summary = messages.isEmpty()
+                                ? QStringLiteral("%1: no problems found.").arg(window->caption())
+                                : QStringLiteral("%1: %2 error(s), %3 warning(s).")
+                                      .arg(window->caption())
+                                      .arg(errors)
+                                      .arg(warnings);
     std::unique_ptr<CheckMarkupDialog>& dialog = state.checkMarkupDialog;
     if (!dialog) dialog = std::make_unique<CheckMarkupDialog>();
     const quint64 id = window->id();

@@ -26,9 +26,9 @@ struct MarkupMessage {
 // "error" or "warning".
 QString levelText(MarkupLevel level);
 
-// The messages about text, by line and column, the notes about the whole page last. A page without a DOCTYPE is checked as
-// HTML 4.01 Transitional. Local files named by links and images are looked up in folder;
-// an empty folder (a page never saved) checks none and says so once.
+// The messages about text, by line and column, the notes about the whole page last. A page without
+// a DOCTYPE is checked as HTML 4.01 Transitional. Local files named by links and images are looked
+// up in folder; an empty folder (a page never saved) checks none and says so once.
 QList<MarkupMessage> checkMarkup(const QString& text, const QString& folder);
 
 // The position, in UTF-16 units of text, of a line and column as the messages count them;

@@ -11,15 +11,15 @@ namespace pageloom {
 
 class CheckMarkupForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     CheckMarkupForm(CheckMarkupDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // Runs the choice, then hands the keys to the document, where the caret now is.
     void choose(int index);
 

@@ -7,10 +7,10 @@
 #include "app/commandregistry.h"
 #include "dialogs/bodydialog.h"
 #include "dialogs/checkmarkupdialog.h"
-#include "dialogs/formtagdialog.h"
 #include "dialogs/forminputdialog.h"
 #include "dialogs/formoptiondialog.h"
 #include "dialogs/formselectdialog.h"
+#include "dialogs/formtagdialog.h"
 #include "dialogs/formtextareadialog.h"
 #include "dialogs/headdatadialog.h"
 #include "dialogs/htmlformdialog.h"
@@ -40,7 +40,7 @@ constexpr auto E = MarkupLevel::Error;
 constexpr auto W = MarkupLevel::Warning;
 
 class MarkupCheck : public EditorFixture {
-protected:
+  protected:
     void touch(const QString& name) {
         QDir().mkpath(QFileInfo(path(name)).absolutePath());
         QFile f(path(name));
@@ -54,13 +54,13 @@ TEST_F(MarkupCheck, EachKindOfFaultIsListedAtItsLineAndColumn) {
     touch("here.gif");
     const QString page = QStringLiteral(
         "<HTML>\r\n<HEAD><TITLE>t</TITLE></HEAD>\r\n<BODY>\r\n"
-        "<IMG SRC= \"p\"q.gif\" ALT=\"x\">\r\n"           // 4: a quote inside the value
-        "<HR SIZE=>3>\r\n"                               // 5: a '>' typed into the size
+        "<IMG SRC= \"p\"q.gif\" ALT=\"x\">\r\n"  // 4: a quote inside the value
+        "<HR SIZE=>3>\r\n"                       // 5: a '>' typed into the size
         "<TABLE><CAPTION>c</TABLE></CAPTION><TR><TD>d</TD></TR></TABLE>\r\n"  // 6
-        "<!-- a -- b -->\r\n"                            // 7: "--" inside a comment
+        "<!-- a -- b -->\r\n"  // 7: "--" inside a comment
         "<IMG SRC=\"gone.gif\" ALT=\"g\"><IMG SRC=\"here.gif\" ALT=\"h\">\r\n"  // 8
-        "\t&copy2004 &amp; &sup2; &#169; &#169 &#1692004 &#8364;\r\n"  // 9: references
-        "caf\u00e9 <B>x</I>\r\n"                         // 10: non-ASCII, no encoding; wrong end
+        "\t&copy2004 &amp; &sup2; &#169; &#169 &#1692004 &#8364;\r\n"           // 9: references
+        "caf\u00e9 <B>x</I>\r\n"  // 10: non-ASCII, no encoding; wrong end
         "</BODY>\r\n</HTML>\r\n");
     const QList<MarkupMessage> expected = {
         {4, 1, W, "<img> attribute with missing trailing quote mark"},
@@ -71,7 +71,7 @@ TEST_F(MarkupCheck, EachKindOfFaultIsListedAtItsLineAndColumn) {
         {6, 26, W, "discarding unexpected </caption>"},
         {6, 36, W, "<tr> isn't allowed in <body> elements"},
         {6, 36, W, "inserting implicit <table>"},
-        {7, 8, W, "tidy replaced adjacent \"-\" with \"=\""},
+        {7, 8, W, "\"--\" inside a comment, where a browser may end it"},
         {8, 1, E, "SRC names \"gone.gif\", which is not in the page's folder"},
         {9, 2, W, "character reference \"&copy\" without \";\" is followed by a digit"},
         {9, 38, W, "character reference \"&#169\" without \";\" is followed by a digit"},
@@ -106,12 +106,13 @@ TEST_F(MarkupCheck, LocalFilesAreLookedUpInThePagesFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(qPrintable(c.markup));
-        const QString page = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n" + c.markup +
-                             "\r\n</BODY></HTML>";
+        const QString page =
+            "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n" + c.markup + "\r\n</BODY></HTML>";
         const QList<MarkupMessage> messages = checkMarkup(page, dir.path());
-        const bool found = std::any_of(messages.begin(), messages.end(), [](const MarkupMessage& m) {
-            return m.level == MarkupLevel::Error && m.text.contains("not in the page's folder");
-        });
+        const bool found =
+            std::any_of(messages.begin(), messages.end(), [](const MarkupMessage& m) {
+                return m.level == MarkupLevel::Error && m.text.contains("not in the page's folder");
+            });
         EXPECT_EQ(found, c.missing) << ::testing::PrintToString(messages);
         if (found) {
             EXPECT_EQ(messages.first().line, 2);
@@ -129,8 +130,9 @@ TEST_F(MarkupCheck, APageNeverSavedSaysOnceThatItsFilesAreNotChecked) {
 }
 
 TEST_F(MarkupCheck, APageWithoutADoctypeIsCheckedAsHtml401Transitional) {
-    const QString page = "<HTML><HEAD><TITLE>t</TITLE></HEAD>\r\n<BODY>\r\n<P><FONT SIZE=3>a</FONT>"
-                         "<CENTER>c</CENTER>\r\n<B>x</I>\r\n<IMG SRC=\"\">\r\n</BODY></HTML>";
+    const QString page =
+        "<HTML><HEAD><TITLE>t</TITLE></HEAD>\r\n<BODY>\r\n<P><FONT SIZE=3>a</FONT>"
+        "<CENTER>c</CENTER>\r\n<B>x</I>\r\n<IMG SRC=\"\">\r\n</BODY></HTML>";
     const QList<MarkupMessage> messages = checkMarkup(page, dir.path());
     const QList<MarkupMessage> expected = {
         {4, 1, W, "replacing unexpected i with </i>"},
@@ -141,9 +143,10 @@ TEST_F(MarkupCheck, APageWithoutADoctypeIsCheckedAsHtml401Transitional) {
     // Declared, the same messages one line further down.
     QList<MarkupMessage> below = expected;
     for (MarkupMessage& m : below) ++m.line;
-    EXPECT_EQ(checkMarkup("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n" +
-                              page, dir.path()),
-              below);
+    EXPECT_EQ(
+        checkMarkup("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n" + page,
+                    dir.path()),
+        below);
 }
 
 TEST(MarkupPlaces, LineAndColumnGiveThePositionInTheText) {
@@ -164,10 +167,11 @@ TEST(MarkupPlaces, LineAndColumnGiveThePositionInTheText) {
 }
 
 TEST_F(MarkupCheck, ChoosingAMessagePutsTheCaretOnTheFault) {
-    FakeWindow& w = openWindow(path("page.html"),
-                               QString::fromUtf8("<HTML><HEAD><TITLE>t</TITLE><META HTTP-EQUIV=\"Content-Type\" "
-                                                 "CONTENT=\"text/html; charset=utf-8\"></HEAD>\r\n<BODY>\r\n"
-                                                 "\xf0\x9f\x98\x80 <B>x</I>\r\n</BODY></HTML>"));
+    FakeWindow& w = openWindow(
+        path("page.html"),
+        QString::fromUtf8("<HTML><HEAD><TITLE>t</TITLE><META HTTP-EQUIV=\"Content-Type\" "
+                          "CONTENT=\"text/html; charset=utf-8\"></HEAD>\r\n<BODY>\r\n"
+                          "\xf0\x9f\x98\x80 <B>x</I>\r\n</BODY></HTML>"));
     touch("page.html");
     run("mnuCheckMarkup");
     ASSERT_TRUE(state.checkMarkupDialog);
@@ -223,11 +227,13 @@ TEST_F(MarkupCheck, APageBuiltFromTheDialogsChecksCleanButForTheOwnMarkup) {
         area.setSelStart(area.text().lastIndexOf("</BODY>"));
         area.setSelText("\r\n");
     };
-    for (const char* id : {"mnuH1", "mnuH2", "mnuH3", "mnuH4", "mnuH5", "mnuH6", "mnuBold",
-                           "mnuItalic", "mnuUnderLine", "mnuCenter", "mnuEmphasis", "mnuStronger",
-                           "mnuCode", "mnuSample", "mnuDefinition", "mnuCite", "mnuTypeWriter",
-                           "mnuSize1", "mnuSize7", "mnuAddress", "mnuBlockQuote", "mnuBlink",
-                           "mnuNotWrap", "imgParagraph", "mnuLineBreak", "mnuWrap", "imgHR"}) {
+    for (const char* id :
+         {"mnuH1",         "mnuH2",         "mnuH3",      "mnuH4",        "mnuH5",
+          "mnuH6",         "mnuBold",       "mnuItalic",  "mnuUnderLine", "mnuCenter",
+          "mnuEmphasis",   "mnuStronger",   "mnuCode",    "mnuSample",    "mnuDefinition",
+          "mnuCite",       "mnuTypeWriter", "mnuSize1",   "mnuSize7",     "mnuAddress",
+          "mnuBlockQuote", "mnuBlink",      "mnuNotWrap", "imgParagraph", "mnuLineBreak",
+          "mnuWrap",       "imgHR"}) {
         word(QString::fromLatin1(id).mid(3));
         run(id);
     }

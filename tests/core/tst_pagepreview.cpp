@@ -12,7 +12,7 @@ namespace pageloom {
 namespace {
 
 class PagePreview : public EditorFixture {
-protected:
+  protected:
     PagePreview() {
         writeBytes(path("browser"), "#!/bin/sh\n");
         writeBytes(path("other.html"), "<P>other</P>");
@@ -24,7 +24,7 @@ protected:
 TEST_F(PagePreview, ALocalPageIsShownAndEverythingElseGoesToTheBrowserAsOneArgument) {
     struct Case {
         QString href;
-        QString folder;               // "=" the test folder
+        QString folder;                // "=" the test folder
         std::optional<QString> shown;  // the page the preview shows
         QStringList started;           // the browser's arguments; empty: not started
     };
@@ -66,7 +66,8 @@ TEST_F(PagePreview, ALinkWithNoBrowserSetSaysSoAsBrowseDoes) {
     ASSERT_TRUE(state.pagePreviewDialog);
     EXPECT_TRUE(host.isShown(*state.pagePreviewDialog));
     host.answerMessage(Answer::Ok);
-    EXPECT_EQ(state.pagePreviewDialog->linkClicked("http://example.com/", dir.path()), std::nullopt);
+    EXPECT_EQ(state.pagePreviewDialog->linkClicked("http://example.com/", dir.path()),
+              std::nullopt);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].title, "Web Browser Error");
     EXPECT_TRUE(host.startedProcesses.isEmpty());

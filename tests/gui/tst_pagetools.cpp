@@ -18,7 +18,7 @@ namespace pageloom {
 namespace {
 
 class PageTools : public WindowFixture {
-protected:
+  protected:
     QWidget* form(const QString& name) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == name && w->isVisible()) return w;
@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(PageTools, EnterOrADoubleClickOnAMessagePutsTheCaretOnTheFault) {
-    const QString text = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n<P>one\r\n<P>two</I>\r\n</BODY></HTML>";
+    const QString text =
+        "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n<P>one\r\n<P>two</I>\r\n</BODY></HTML>";
     ScintillaTextArea& area = openDocument(text, 0, 0, saved("page.html", text.toUtf8()));
     trigger("mnuCheckMarkup");
     QWidget* check = form("frmCheckMarkup");
@@ -91,7 +92,7 @@ TEST_F(PageTools, EnterOrADoubleClickOnAMessagePutsTheCaretOnTheFault) {
 }
 
 class Preview : public PageTools {
-protected:
+  protected:
     QTextBrowser* openPreview() {
         trigger("mnuPreviewPage");
         QWidget* preview = form("frmPagePreview");
@@ -150,7 +151,8 @@ TEST_F(Preview, FollowsTheActiveWindowAndResolvesImagesAndLinksInItsFolder) {
     openWindow(saved("page.html", page.toUtf8()), page);
     QTextBrowser* browser = openPreview();
     ASSERT_NE(browser, nullptr);
-    const QVariant image = browser->document()->resource(QTextDocument::ImageResource, QUrl("pic.png"));
+    const QVariant image =
+        browser->document()->resource(QTextDocument::ImageResource, QUrl("pic.png"));
     EXPECT_TRUE(image.isValid() && !image.value<QImage>().isNull()) << image.typeName();
 
     openDocument("<P>second window</P>");

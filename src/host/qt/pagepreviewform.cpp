@@ -96,8 +96,8 @@ void PagePreviewForm::showPage(const QString& html, const QString& folder, const
     m_shownPage = page;
     m_folder = folder;
     // Relative images resolve in the page's folder; a page never saved has none.
-    m_browser->document()->setBaseUrl(folder.isEmpty() ? QUrl()
-                                                       : QUrl::fromLocalFile(folder + QLatin1Char('/')));
+    m_browser->document()->setBaseUrl(
+        folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder + QLatin1Char('/')));
     m_browser->setHtml(html);
     // Laid out whole now, so that the scroll bars reach the place kept.
     m_browser->document()->documentLayout()->documentSize();
@@ -112,7 +112,8 @@ void PagePreviewForm::linkClicked(const QUrl& url) {
     emit handled();
     if (!page) return;
     const QString fileName = *page;
-    showPage(readPage(fileName), QFileInfo(fileName).absolutePath(), QStringLiteral("file:") + fileName);
+    showPage(readPage(fileName), QFileInfo(fileName).absolutePath(),
+             QStringLiteral("file:") + fileName);
 }
 
 }  // namespace pageloom

@@ -17,17 +17,17 @@ class MdiDocumentWindows;
 
 class PagePreviewForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     PagePreviewForm(PagePreviewDialog& logic, MdiDocumentWindows& windows, QWidget* parent);
 
     QTextBrowser& browser() { return *m_browser; }
     // Draws the active document now.
     void refreshNow();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void follow(MdiDocumentWindow* window);
     void linkClicked(const QUrl& url);
     // Shows html with its relative names resolved in folder; the same page keeps its place.
