@@ -170,7 +170,11 @@ QString levelText(MarkupLevel level) {
 
 QList<MarkupMessage> checkMarkup(const QString& text, const QString& folder) {
     TidyRun run;
-    QByteArray input = text.toUtf8();
+    // Tidy reads MENU by the later rules, in which LI does not belong there; HTML 4's MENU
+    // is a list like UL. The same length keeps every column.
+    static const QRegularExpression menu(QStringLiteral("<(/?)menu(?=[\\s>])"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QByteArray input = QString(text).replace(menu, QStringLiteral("<\\1ul  ")).toUtf8();
     if (!text.contains(QLatin1String("<!doctype"), Qt::CaseInsensitive)) {
         input.prepend(kTransitional);
         run.lineOffset = 1;

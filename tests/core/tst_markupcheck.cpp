@@ -130,16 +130,19 @@ TEST_F(MarkupCheck, APageNeverSavedSaysOnceThatItsFilesAreNotChecked) {
 }
 
 TEST_F(MarkupCheck, APageWithoutADoctypeIsCheckedAsHtml401Transitional) {
+    // FONT, CENTER and MENU with its items are sound there; a FRAMESET in the body is not.
     const QString page =
         "<HTML><HEAD><TITLE>t</TITLE></HEAD>\r\n<BODY>\r\n<P><FONT SIZE=3>a</FONT>"
-        "<CENTER>c</CENTER>\r\n<B>x</I>\r\n<IMG SRC=\"\">\r\n</BODY></HTML>";
-    const QList<MarkupMessage> messages = checkMarkup(page, dir.path());
+        "<CENTER>c</CENTER>\r\n<B>x</I>\r\n<IMG SRC=\"\">\r\n<FRAMESET></FRAMESET>\r\n"
+        "<MENU>\r\n   <LI>one\r\n</MENU>\r\n</BODY></HTML>";
     const QList<MarkupMessage> expected = {
         {4, 1, W, "replacing unexpected i with </i>"},
         {5, 1, W, "<img> attribute \"src\" lacks value"},
         {5, 1, W, "<img> lacks \"alt\" attribute"},
+        {6, 1, W, "<frameset> isn't allowed in <body> elements"},
+        {6, 11, W, "</frameset> isn't allowed in <body> elements"},
     };
-    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(checkMarkup(page, dir.path()), expected);
     // Declared, the same messages one line further down.
     QList<MarkupMessage> below = expected;
     for (MarkupMessage& m : below) ++m.line;
@@ -147,6 +150,9 @@ TEST_F(MarkupCheck, APageWithoutADoctypeIsCheckedAsHtml401Transitional) {
         checkMarkup("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n" + page,
                     dir.path()),
         below);
+    // A page that declares a later HTML is checked by that.
+    const QList<MarkupMessage> later = checkMarkup("<!DOCTYPE html>\r\n" + page, dir.path());
+    EXPECT_FALSE(later.contains(below[3])) << ::testing::PrintToString(later);
 }
 
 TEST(MarkupPlaces, LineAndColumnGiveThePositionInTheText) {
@@ -297,6 +303,13 @@ TEST_F(MarkupCheck, APageBuiltFromTheDialogsChecksCleanButForTheOwnMarkup) {
     });
     run("mnuList");
     caretAtEnd();
+    host.runDialog<ListDialog>([](ListDialog& d) {
+        d.listTypePicked(3);  // Menu
+        d.itemChanged("menu item");
+        d.ok();
+    });
+    run("mnuList");
+    caretAtEnd();
     host.runDialog<TableDialog>([this](TableDialog& t) {
         host.runDialog<TableAttributeDialog>([](TableAttributeDialog& d) { d.ok(); });
         t.attribute();
@@ -378,7 +391,7 @@ TEST_F(MarkupCheck, APageBuiltFromTheDialogsChecksCleanButForTheOwnMarkup) {
     }
     // Each dialog's markup is in the page.
     for (const char* markup : {"BGCOLOR=#FFFFFF", "<TITLE>", "<A HREF", "<IMG SRC", "<HR SIZE",
-                               "<OL>", "<TABLE", "<CAPTION>", "<TH", "<TD", "<FORM", "<INPUT",
+                               "<OL>", "<MENU>", "<TABLE", "<CAPTION>", "<TH", "<TD", "<FORM", "<INPUT",
                                "<SELECT", "<OPTION", "<TEXTAREA", "&#169", "<!--", "LOWSRC"})
         EXPECT_TRUE(page.contains(markup)) << markup << "\n" << qPrintable(page);
 }
