@@ -164,6 +164,15 @@ TEST_F(Preview, FollowsTheActiveWindowAndResolvesImagesAndLinksInItsFolder) {
 
     emit browser->anchorClicked(QUrl("other.html"));
     EXPECT_EQ(browser->toPlainText(), "the other page");
+
+    // Escape closes it, from the keys' own widget.
+    QWidget* preview = browser->window();
+    preview->activateWindow();
+    browser->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), browser);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(preview->isVisible());
 }
 
 }  // namespace
