@@ -23,6 +23,8 @@
 #include "state/settingsfile.h"
 #include "tools/browse.h"
 #include "tools/help.h"
+#include "tools/markupcheck.h"
+#include "tools/pagepreview.h"
 #include "tools/publish.h"
 
 namespace pageloom {
@@ -135,6 +137,8 @@ QList<CommandRow> rows() {
         {mnuPublish, "&Publish Document", "", {}, Doc, plain(publishDocument)},
         {mnuBrowse, "&Browse Home page", "", {}, Doc, plain(browseDocument)},
         {mnuConfig, "&Configuration", "", {}, Any, plain(showConfiguration)},
+        {mnuCheckMarkup, "Check &Markup", "F7", {}, Doc, plain(checkActiveMarkup)},
+        {mnuPreviewPage, "Pre&view Page", "F12", {}, Doc, plain(openPagePreview)},
         {mnuCascade, "&Cascade", "Shift+F5", {}, Any, plain(cascadeWindows)},
         {mnuTile, "&Tile", "Shift+F4", {}, Any, plain(tileWindows)},
         {mnuIcons, "&Arrange Icons", "", {}, Any, plain(arrangeIcons)},
@@ -207,7 +211,8 @@ QList<MenuLine> layout() {
         {I, mnuTypeWriter}, E, {M, mnuFontSize}, {I, mnuSize1}, {I, mnuSize2}, {I, mnuSize3},
         {I, mnuSize4}, {I, mnuSize5}, {I, mnuSize6}, {I, mnuSize7}, E, {M, mnuOtherElement},
         {I, mnuAddress}, {I, mnuBlockQuote}, {I, mnuBlink}, {I, mnuWrap}, {I, mnuNotWrap}, E, E,
-        {M, mnuSpecial}, {I, mnuPublish}, {I, mnuBrowse}, S, {I, mnuConfig}, E, {M, mnuWindow},
+        {M, mnuSpecial}, {I, mnuPublish}, {I, mnuBrowse}, S, {I, mnuConfig}, S,
+        {I, mnuCheckMarkup}, {I, mnuPreviewPage}, E, {M, mnuWindow},
         {I, mnuCascade}, {I, mnuTile}, {I, mnuIcons}, E, {M, mnuHelp}, {I, mnuContents}, S,
         {I, mnuAbout}, E,
     };

@@ -1,7 +1,9 @@
 // The one process-wide record of the editor.
 #include "state/editorstate.h"
 
+#include "dialogs/checkmarkupdialog.h"
 #include "dialogs/finddialog.h"
+#include "dialogs/pagepreviewdialog.h"
 #include "dialogs/ruledialog.h"
 #include "dialogs/specialchardialog.h"
 #include "dialogs/tagsdialog.h"

@@ -15,8 +15,10 @@
 
 namespace pageloom {
 
+class CheckMarkupDialog;
 class FindDialog;
 class JournalFolder;
+class PagePreviewDialog;
 class RuleDialog;
 class SpecialCharDialog;
 class TagsDialog;
@@ -120,6 +122,10 @@ struct EditorState {
     std::unique_ptr<TagsDialog> tagsDialog;
     // Find and Replace: hidden when closed, so Find Next goes on with its query.
     std::unique_ptr<FindDialog> findDialog;
+    // The markup check's messages, kept so that a new check refills the window shown.
+    std::unique_ptr<CheckMarkupDialog> checkMarkupDialog;
+    // The page preview window's logic, kept while the window may be shown.
+    std::unique_ptr<PagePreviewDialog> pagePreviewDialog;
 
     MainWindowView view;
 

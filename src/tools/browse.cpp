@@ -47,6 +47,10 @@ void browseDocument(EditorState& state, Host& host) {
         const QString base = window->baseDirectory();
         document = base + (endsWithSeparator(base) ? QString() : QStringLiteral("/")) + document;
     }
+    startBrowser(state, host, QDir::toNativeSeparators(document));
+}
+
+void startBrowser(EditorState& state, Host& host, const QString& target) {
     const QString browser = state.settings.browserPath;
     if (browser.isEmpty()) {
         host.messageBox(QStringLiteral("No Web Browser program has been specified !") +
@@ -65,8 +69,7 @@ void browseDocument(EditorState& state, Host& host) {
     }
     // The file just tested, not a namesake on the search path; and one argument, never a
     // joined command line, so spaces and quotes in either path stay as they are.
-    if (!host.startProcess(program.absoluteFilePath(), {QDir::toNativeSeparators(document)}))
-        showStartError(host);
+    if (!host.startProcess(program.absoluteFilePath(), {target})) showStartError(host);
 }
 
 }  // namespace pageloom

@@ -13,4 +13,8 @@ bool isFullPath(const QString& path);
 // argument; the file as last saved is shown, the window's changes are not saved.
 void browseDocument(EditorState& state, Host& host);
 
+// Starts Settings' browser with target (a path or an address) as its one argument, or
+// says why it cannot.
+void startBrowser(EditorState& state, Host& host, const QString& target);
+
 }  // namespace pageloom

@@ -1,5 +1,6 @@
 // The forms of the editing commands and element dialogs.
 #include "ui/bodyform.h"
+#include "ui/checkmarkupform.h"
 #include "ui/findform.h"
 #include "ui/formlists.h"
 #include "ui/specialcharform.h"
@@ -10,6 +11,7 @@ void registerEditingForms() {
     bind<BodyForm, BodyDialog>(QStringLiteral("frmBody"));
     bind<SpecialCharForm, SpecialCharDialog>(SpecialCharDialog::name());
     bind<FindForm, FindDialog>(FindDialog::name());
+    bind<CheckMarkupForm, CheckMarkupDialog>(CheckMarkupDialog::name());
 }
 
 }  // namespace pageloom

@@ -75,7 +75,8 @@ TEST_F(CommonOperations, SameFileTwiceMarksTheFirstSlot) {
 }
 
 // Written out on its own, in the order the group is set, so a slip in the command table shows.
-// Print Preview joins the thirty: it shows the active document's pages.
+// Print Preview joins the thirty: it shows the active document's pages; Check Markup and
+// Preview Page work on the active document too.
 TEST(DocumentCommands, AreTheMenuEntriesThatNeedADocument) {
     const QStringList expected = {
         "mnuClose",     "mnuSave",       "mnuSaveAs",      "mnuPageSetup", "mnuPrint",
@@ -85,6 +86,7 @@ TEST(DocumentCommands, AreTheMenuEntriesThatNeedADocument) {
         "mnuForms",     "mnuTable",      "mnuLink",        "mnuImage",     "mnuCharEntities",
         "mnuRuleLine",  "mnuUnderLine",  "mnuLineBreak",   "mnuCenter",    "mnuFontSize",
         "mnuCharFormat", "mnuOtherElement", "mnuAllTags",  "mnuPublish",   "mnuBrowse",
+        "mnuCheckMarkup", "mnuPreviewPage",
     };
     QStringList actual = commandRegistry().documentCommands();
     QStringList sortedExpected = expected;

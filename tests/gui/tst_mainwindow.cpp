@@ -53,7 +53,8 @@ TEST_F(MainWindowTest, MenusHoldEveryItemInOrder) {
         {"mnuFontSize", {"Size &1", "Size &2", "Size &3", "Size &4", "Size &5", "Size &6",
                          "Size &7"}},
         {"mnuOtherElement", {"&Address", "Block &Quote", "&Blink", "&Wrap", "&Not Wrap"}},
-        {"mnuSpecial", {"&Publish Document", "&Browse Home page", "-", "&Configuration"}},
+        {"mnuSpecial", {"&Publish Document", "&Browse Home page", "-", "&Configuration", "-",
+                        "Check &Markup\tF7", "Pre&view Page\tF12"}},
         {"mnuWindow", {"&Cascade\tShift+F5", "&Tile\tShift+F4", "&Arrange Icons"}},
         {"mnuHelp", {"&Contents", "-", "&About Pageloom"}},
     };

@@ -43,6 +43,8 @@ MdiDocumentWindow* MdiDocumentWindows::create() {
     connect(&window->textArea(), &ScintillaTextArea::keyTyped, this, &MdiDocumentWindows::keyTyped);
     connect(&window->textArea(), &ScintillaTextArea::changedBehind, this,
             &MdiDocumentWindows::changedBehind);
+    connect(&window->textArea(), &ScintillaTextArea::textEdited, this,
+            [this, window] { emit textEdited(window); });
     connect(window, &MdiDocumentWindow::closeRequested, this, &MdiDocumentWindows::closeRequested);
     connect(window, &MdiDocumentWindow::surfaceHovered, this, &MdiDocumentWindows::surfaceHovered);
     m_area.addSubWindow(window);

@@ -64,6 +64,8 @@ public:
 signals:
     void keyTyped(const TypedKey& key);
     void changedBehind();
+    // The text of a window changed, by whatever way.
+    void textEdited(MdiDocumentWindow* window);
     void closeRequested(MdiDocumentWindow* window);
     void surfaceHovered();
 

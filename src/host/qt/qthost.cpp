@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include "host/qt/filedialog.h"
+#include "host/qt/pagepreviewform.h"
 #include "ui/formbase.h"
 
 namespace pageloom {
@@ -59,7 +60,13 @@ QtHost::QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirect
       m_programDirectory(programDirectory.isEmpty() ? resolveProgramDirectory() : programDirectory),
       // A directory given by a test stands for both.
       m_executableDirectory(programDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                       : programDirectory) {}
+                                                       : programDirectory) {
+    // The preview follows this host's document windows.
+    registerForm(PagePreviewDialog::name(), [this](Dialog& logic, QWidget* parent) {
+        return std::unique_ptr<FormBase>(
+            new PagePreviewForm(static_cast<PagePreviewDialog&>(logic), m_windows, parent));
+    });
+}
 
 Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QString& title) {
     QMessageBox box(&m_main);

@@ -245,11 +245,15 @@ ScintillaTextArea::OwnChange::OwnChange(ScintillaTextArea& area) : m_area(area) 
 }
 
 ScintillaTextArea::OwnChange::~OwnChange() {
-    if (--m_area.m_ownChange == 0) m_area.SendScintilla(SCI_SETMODEVENTMASK, kWatchedChanges);
+    if (--m_area.m_ownChange != 0) return;
+    m_area.SendScintilla(SCI_SETMODEVENTMASK, kWatchedChanges);
+    emit m_area.textEdited();
 }
 
 void ScintillaTextArea::onModified(int, int) {
-    if (m_ownChange == 0) emit changedBehind();
+    if (m_ownChange != 0) return;
+    emit changedBehind();
+    emit textEdited();
 }
 
 void ScintillaTextArea::runKey(const TypedKey& key) {

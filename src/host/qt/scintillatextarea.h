@@ -36,6 +36,8 @@ signals:
     void keyTyped(const TypedKey& key);
     // A change that came neither through the commands nor through keyTyped.
     void changedBehind();
+    // After any change of the text, the commands' and keys' too (once per change).
+    void textEdited();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
