@@ -48,6 +48,8 @@ class FormBase : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void updateOptionTabStops();
+
     Dialog& m_logic;
     bool m_refreshing = false;
 
