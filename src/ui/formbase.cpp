@@ -133,6 +133,28 @@ void FormBase::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void FormBase::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    // A dialog asks for no minimise box, but some window managers (openbox) give it one
+    // anyway, and minimising a modal dialog takes the whole program off the screen with no
+    // way back: the dialog and the window it belongs to come straight back.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+                owner && owner->isMinimized()) {
+                owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+                owner->show();
+            }
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        },
+        Qt::QueuedConnection);
+}
+
 void FormBase::closeEvent(QCloseEvent* event) {
     if (!m_logic.isDone()) m_logic.closeBox();
     if (!m_logic.isDone()) return event->ignore();

@@ -368,6 +368,21 @@ TEST_F(DialogKeys, ListDialogKeepsItsWidthWhenTheStyleBoxAppears) {
     click("imgListing");
 }
 
+// Some window managers give a dialog a minimise box although it asks for a close box only.
+TEST_F(DialogKeys, AMinimisedDialogComesStraightBack) {
+    openDocument("");
+    atModal("frmHR", [](QWidget* f) {
+        const Qt::WindowFlags flags = f->windowFlags();
+        EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        f->showMinimized();
+        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->isMinimized() && f->isVisible(); }, 2000));
+        closeIfOpen(f);
+    });
+    click("imgLine");
+}
+
 TEST_F(DialogKeys, EachBoxIsAnnouncedByItsOwnLabel) {
     struct Case {
         const char* opener;
