@@ -113,6 +113,12 @@ BodyForm::BodyForm(BodyDialog& logic, QWidget* parent) : FormBase(logic, parent)
     middle->addLayout(buttons, 1, 2);
     layout->addLayout(middle);
 
+    // Tab reads the preview row by row, each label before its colour box, then the buttons.
+    QList<QWidget*> order{m_image};
+    for (int target : kRows) order << m_labels[size_t(target)] << m_boxes[size_t(target)];
+    order << colour << ok << cancel;
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
     onEdited(m_image, [this](const QString& t) { m_logic.imageChanged(t); });
     connect(m_image, &QComboBox::activated, this, [this](int index) {
         const QString text = m_image->itemText(index);

@@ -75,11 +75,15 @@ int twipsToPixels(int twips, const QWidget* widget, Qt::Orientation along) {
 }
 
 int clientHeightFromTwips(int twips, const QWidget* window) {
-    const auto frameHeight = [](const QWidget* w) {
-        return w->isVisible() ? w->frameGeometry().height() - w->geometry().height() : 0;
-    };
-    int frame = frameHeight(window);
-    if (frame <= 0 && window->parentWidget()) frame = frameHeight(window->parentWidget()->window());
+    int frame = window->isVisible() ? window->frameGeometry().height() - window->height() : 0;
+    if (frame <= 0 && window->parentWidget()) {
+        // The owner's title bar and one side border: a main window's lower border may be a
+        // thicker handle, which a fixed dialog does not get.
+        const QWidget* owner = window->parentWidget()->window();
+        const QRect outer = owner->frameGeometry();
+        const QRect inner = owner->geometry();
+        frame = (inner.top() - outer.top()) + (inner.left() - outer.left());
+    }
     return twipsToPixels(twips, window, Qt::Vertical) - std::max(frame, 0);
 }
 

@@ -427,13 +427,14 @@ TEST_F(DialogKeys, BodyPreviewLabelsAreReachedByTabAndChosenBySpace) {
     atModal("frmBody", [](QWidget* f) {
         ASSERT_TRUE(focus(child(f, "cboBackGroundImage")));
         QStringList reached;
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < 10; ++i) {
             press(Qt::Key_Tab);
             reached << focusName();
         }
-        for (const char* label :
-             {"lblBackGround", "lblText", "lblLink", "lblActiveLink", "lblFollowLink"})
-            EXPECT_TRUE(reached.contains(label)) << label << " " << qPrintable(reached.join(' '));
+        // Row by row down the preview, each label before its colour box.
+        EXPECT_EQ(reached.join(' '),
+                  "lblText txtTextColor lblLink txtLinkColor lblActiveLink txtAlinkColor "
+                  "lblFollowLink txtVlinkColor lblBackGround txtBackColor");
         auto& logic = dynamic_cast<BodyDialog&>(static_cast<FormBase*>(f)->logic());
         if (focus(child(f, "lblLink"))) press(Qt::Key_Space);
         EXPECT_EQ(logic.target(), BodyDialog::Link);
