@@ -141,10 +141,14 @@ void BodyForm::refresh() {
     for (int t = 0; t < BodyDialog::kTargets; ++t) {
         m_labels[size_t(t)]->setStyleSheet(
             QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3; }"
-                           " QLabel:focus { border: 1px dashed %2; }")
+                           " QLabel:focus { border-style: %4; border-color: %5; }")
                 .arg(cssColour(m_logic.labelBackground(t)), cssColour(m_logic.labelForeground(t)),
                      m_logic.labelBordered(t) ? QStringLiteral("black")
-                                              : QStringLiteral("transparent")));
+                                              : QStringLiteral("transparent"),
+                     // The focus shows as a dotted frame unless the solid one is there.
+                     m_logic.labelBordered(t) ? QStringLiteral("solid") : QStringLiteral("dotted"),
+                     m_logic.labelBordered(t) ? QStringLiteral("black")
+                                              : cssColour(m_logic.labelForeground(t))));
         setIfDifferent(m_boxes[size_t(t)], m_logic.colour(t));
     }
 }

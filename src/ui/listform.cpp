@@ -148,7 +148,8 @@ void ListForm::refresh() {
     setEditTextIfDifferent(m_linkType, m_logic.linkType());
     refillIfChanged(m_url, m_logic.urlItems(), m_logic.urlItemsRevision());
     setEditTextIfDifferent(m_url, m_logic.url());
-    if (glossaryText(m_glossary) != m_logic.glossary()) m_glossary->setPlainText(m_logic.glossary());
+    if (glossaryText(m_glossary) != m_logic.glossary())
+        m_glossary->setPlainText(m_logic.glossary());
     m_glossaryFrame->setVisible(m_logic.glossaryVisible());
     // The boxes decide the width, the style box's place kept while it is hidden; the
     // dialog's height in twips decides the height, but never below what the boxes need.
