@@ -278,6 +278,9 @@ void MainWindow::wireToolbar() {
     connect(size->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         run(QString::fromLatin1(ids::fontSizeChangeEvent), {-1, text});
     });
+    // A typed key goes to the box, which hands it to its line edit itself; a key sent to
+    // the line edit alone (input methods, tools) reaches it directly.
+    size->installEventFilter(this);
     size->lineEdit()->installEventFilter(this);
 }
 
@@ -382,13 +385,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove && watched != m_toolbar->sizeBox()->lineEdit()) {
+    QComboBox* size = m_toolbar->sizeBox();
+    const bool sizeBox = watched == size || watched == size->lineEdit();
+    if (event->type() == QEvent::MouseMove && !sizeBox) {
         showHint(0);
-    } else if (event->type() == QEvent::KeyPress &&
-               watched == m_toolbar->sizeBox()->lineEdit()) {
+    } else if (event->type() == QEvent::KeyPress && sizeBox) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            run(QString::fromLatin1(ids::fontSizeEnterEvent), {-1, m_toolbar->sizeBox()->currentText()});
+            const QString text = size->currentText();
+            run(QString::fromLatin1(ids::fontSizeEnterEvent), {-1, text});
+            // A box that loses the focus holding an item's text, other than the current one,
+            // reports it as picked: that would put the markup in a second time.
+            const int item = size->findText(text);
+            if (item >= 0 && item != size->currentIndex()) size->setCurrentIndex(item);
             focusActiveText();
             return true;
         }

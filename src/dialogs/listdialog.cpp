@@ -95,7 +95,8 @@ void ListDialog::urlPicked(int index) {
 
 bool ListDialog::typeAndFrame() {
     if (!m_typeChosen) {
-        if (m_host.messageBox(kListTypeQuestion, MessageStyle::WarningYesNo) == Answer::Yes)
+        // Only No goes on without a frame; Escape and the close box stop, as Yes does.
+        if (m_host.messageBox(kListTypeQuestion, MessageStyle::WarningYesNo) != Answer::No)
             return false;
         m_typeChosen = true;
         return true;

@@ -66,7 +66,8 @@ void TagsDialog::categoryClicked(int index) {
 }
 
 void TagsDialog::listClicked(const QList<int>& selectedRows) {
-    // The form may report one click twice (selection change and release): the first ends it.
+    // The form may report one pick twice (the two releases of a double-click): the first
+    // ends it.
     if (isDone()) return;
     m_selected.clear();
     for (int row : selectedRows)

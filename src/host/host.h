@@ -24,8 +24,8 @@ enum class MessageStyle {
     WarningYesNo,        // warning icon, Yes and No
 };
 
-// The button a message box was closed with; Escape and the close box give Cancel
-// where there is one, otherwise No, otherwise Ok.
+// The button a message box was closed with; Escape and the close box give Cancel where
+// there is a choice to decline (a Yes/No box too: neither was chosen), otherwise Ok.
 enum class Answer { Ok, Cancel, Yes, No };
 
 inline const QString kApplicationTitle = QStringLiteral("Pageloom");

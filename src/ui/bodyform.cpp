@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -79,6 +80,9 @@ BodyForm::BodyForm(BodyDialog& logic, QWidget* parent) : FormBase(logic, parent)
         QLabel* label = namedLabel(c.label, QString::fromLatin1(c.caption));
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumWidth(120);
+        // Reachable by Tab too: Space chooses the label as a click does, Enter as a
+        // double-click does.
+        label->setFocusPolicy(Qt::StrongFocus);
         label->installEventFilter(this);
         QLineEdit* box = namedLineEdit(c.box);
         box->setFixedWidth(90);
@@ -109,6 +113,12 @@ BodyForm::BodyForm(BodyDialog& logic, QWidget* parent) : FormBase(logic, parent)
     middle->addLayout(buttons, 1, 2);
     layout->addLayout(middle);
 
+    // Tab reads the preview row by row, each label before its colour box, then the buttons.
+    QList<QWidget*> order{m_image};
+    for (int target : kRows) order << m_labels[size_t(target)] << m_boxes[size_t(target)];
+    order << colour << ok << cancel;
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
     onEdited(m_image, [this](const QString& t) { m_logic.imageChanged(t); });
     connect(m_image, &QComboBox::activated, this, [this](int index) {
         const QString text = m_image->itemText(index);
@@ -130,15 +140,29 @@ void BodyForm::refresh() {
     m_preview->setPalette(preview);
     for (int t = 0; t < BodyDialog::kTargets; ++t) {
         m_labels[size_t(t)]->setStyleSheet(
-            QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3; }")
+            QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3; }"
+                           " QLabel:focus { border-style: %4; border-color: %5; }")
                 .arg(cssColour(m_logic.labelBackground(t)), cssColour(m_logic.labelForeground(t)),
                      m_logic.labelBordered(t) ? QStringLiteral("black")
-                                              : QStringLiteral("transparent")));
+                                              : QStringLiteral("transparent"),
+                     // The focus shows as a dotted frame unless the solid one is there.
+                     m_logic.labelBordered(t) ? QStringLiteral("solid") : QStringLiteral("dotted"),
+                     m_logic.labelBordered(t) ? QStringLiteral("black")
+                                              : cssColour(m_logic.labelForeground(t))));
         setIfDifferent(m_boxes[size_t(t)], m_logic.colour(t));
     }
 }
 
 bool BodyForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool twice = key == Qt::Key_Return || key == Qt::Key_Enter;
+        for (int t = 0; t < BodyDialog::kTargets; ++t) {
+            if (watched != m_labels[size_t(t)] || (!twice && key != Qt::Key_Space)) continue;
+            handle([&] { twice ? m_logic.labelDoubleClicked(t) : m_logic.labelClicked(t); });
+            return true;
+        }
+    }
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool twice = event->type() == QEvent::MouseButtonDblClick;
     if ((press || twice) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -57,7 +57,9 @@ ConfigForm::ConfigForm(ConfigDialog& logic, QWidget* parent)
     auto* system = new QGroupBox(QStringLiteral("System Configuration"));
     auto* systemRow = new QHBoxLayout(system);
     QPushButton* browse = namedButton("cmdBrowser", QStringLiteral("Browse"));
-    systemRow->addWidget(new QLabel(QStringLiteral("Browser :")));
+    systemRow->addWidget(labelFor(QStringLiteral("Browser :"), m_browser));
+    // Named by its own label, not by the frame's caption.
+    m_browser->setAccessibleName(QStringLiteral("Browser"));
     systemRow->addWidget(m_browser, 1);
     systemRow->addWidget(browse);
     layout->addWidget(system);

@@ -2,6 +2,7 @@
 #include "ui/formbase.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace pageloom {
 
@@ -50,6 +52,28 @@ void FormBase::runRefresh() {
     m_refreshing = true;
     refresh();
     m_refreshing = false;
+    updateOptionTabStops();
+}
+
+void FormBase::updateOptionTabStops() {
+    // Tab enters a group of option buttons at its chosen option (the first while none is
+    // chosen), so Space there cannot change the choice; the arrow keys move within a group.
+    QHash<QObject*, QList<QRadioButton*>> groups;
+    QList<QObject*> order;
+    for (QRadioButton* button : findChildren<QRadioButton*>()) {
+        QObject* group = button->group() ? static_cast<QObject*>(button->group())
+                                         : static_cast<QObject*>(button->parentWidget());
+        if (!groups.contains(group)) order << group;
+        groups[group] << button;
+    }
+    for (QObject* group : order) {
+        const QList<QRadioButton*>& buttons = groups[group];
+        QRadioButton* stop = buttons.front();
+        for (QRadioButton* button : buttons)
+            if (button->isChecked()) stop = button;
+        for (QRadioButton* button : buttons)
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void FormBase::handle(const std::function<void()>& event) {
@@ -90,6 +114,9 @@ void FormBase::showEvent(QShowEvent* event) {
     // Captions, file names and typed values are shown as they are: a label would read a
     // text such as "<P>" as markup.
     for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    for (QRadioButton* button : findChildren<QRadioButton*>())
+        connect(button, &QAbstractButton::toggled, this, &FormBase::updateOptionTabStops,
+                Qt::UniqueConnection);
     runRefresh();
     // Every form has a fixed border. Qt honours the fixed-size hint on Windows only;
     // a size held by the layout (the window's minimum equal to its maximum) keeps it
@@ -104,6 +131,28 @@ void FormBase::showEvent(QShowEvent* event) {
         }
     }
     QDialog::showEvent(event);
+}
+
+void FormBase::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    // A dialog asks for no minimise box, but some window managers (openbox) give it one
+    // anyway, and minimising a modal dialog takes the whole program off the screen with no
+    // way back: the dialog and the window it belongs to come straight back.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+                owner && owner->isMinimized()) {
+                owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+                owner->show();
+            }
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 void FormBase::closeEvent(QCloseEvent* event) {

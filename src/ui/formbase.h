@@ -43,11 +43,14 @@ class FormBase : public QDialog {
     // to its line edit, so the line edit's returnPressed would come twice.
     void onEnter(QComboBox* box, const std::function<void()>& event);
 
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     void showEvent(QShowEvent* event) override;
 
   private:
+    void updateOptionTabStops();
+
     Dialog& m_logic;
     bool m_refreshing = false;
 

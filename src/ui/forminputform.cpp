@@ -129,7 +129,14 @@ FormInputForm::FormInputForm(FormInputDialog& logic, QWidget* parent)
     onPicked(m_align, [this](int index) { m_logic.alignPicked(index); });
     onEnter(m_align, [this] { m_logic.enterPressed(); });
     onClicked(ok, [this] { m_logic.ok(); });
-    onClicked(next, [this] { m_logic.next(); });
+    connect(next, &QPushButton::clicked, this, [this] {
+        const bool named = m_logic.type() == FormInputDialog::Reset || !m_logic.name().isEmpty();
+        handle([&] { m_logic.next(); });
+        // A field went in and the boxes were emptied: the next field starts with its caption.
+        if (named && m_logic.name().isEmpty() && m_logic.captionText().isEmpty() &&
+            m_logic.source().isEmpty())
+            m_caption->setFocus(Qt::OtherFocusReason);
+    });
     onClicked(cancel, [this] { m_logic.cancel(); });
 }
 

@@ -60,13 +60,14 @@ ImagesForm::ImagesForm(ImagesDialog& logic, QWidget* parent)
 
     auto* attributesFrame = new QGroupBox(QStringLiteral("Attributes of Images"));
     auto* attributes = new QGridLayout(attributesFrame);
-    attributes->addWidget(new QLabel(QStringLiteral("SRC=")), 0, 0);
+    attributes->addWidget(labelFor(QStringLiteral("SRC="), m_source), 0, 0);
     attributes->addWidget(m_source, 0, 1, 1, 3);
     attributes->addWidget(remove, 0, 4);
-    attributes->addWidget(new QLabel(QString::fromLatin1(kAltControl.label)), 1, 0);
-    attributes->addWidget(bindField(kAltControl), 1, 1, 1, 3);
+    QLineEdit* alt = bindField(kAltControl);
+    attributes->addWidget(labelFor(QString::fromLatin1(kAltControl.label), alt), 1, 0);
+    attributes->addWidget(alt, 1, 1, 1, 3);
     attributes->addWidget(links, 1, 4);
-    attributes->addWidget(new QLabel(QStringLiteral("ALIGN=")), 2, 0);
+    attributes->addWidget(labelFor(QStringLiteral("ALIGN="), m_align), 2, 0);
     attributes->addWidget(m_align, 2, 1);
     attributes->addWidget(m_ismap, 2, 3);
     attributes->setColumnStretch(2, 1);
@@ -77,8 +78,8 @@ ImagesForm::ImagesForm(ImagesDialog& logic, QWidget* parent)
     for (const FieldControl& c : kFormatControls) {
         const int row = i / 2;
         const int column = (i % 2) * 2;
-        format->addWidget(new QLabel(QString::fromLatin1(c.label)), row, column);
         QLineEdit* box = bindField(c);
+        format->addWidget(labelFor(QString::fromLatin1(c.label), box), row, column);
         box->setMinimumWidth(c.field == ImagesDialog::Lowsrc ? 140 : 70);
         format->addWidget(box, row, column + 1);
         ++i;

@@ -31,22 +31,22 @@ LinksForm::LinksForm(LinksDialog& logic, QWidget* parent)
 
     auto* linksFrame = new QGroupBox(QStringLiteral("Links :"));
     auto* links = new QGridLayout(linksFrame);
-    links->addWidget(new QLabel(QStringLiteral("Caption of Link :")), 0, 0);
+    links->addWidget(labelFor(QStringLiteral("Caption of Link :"), m_caption), 0, 0);
     links->addWidget(m_caption, 0, 1, 1, 3);
-    links->addWidget(new QLabel(QStringLiteral("Link Type:")), 1, 0);
+    links->addWidget(labelFor(QStringLiteral("Link Type:"), m_linkType), 1, 0);
     links->addWidget(m_linkType, 1, 1);
-    links->addWidget(new QLabel(QStringLiteral("URL of the documents")), 2, 0);
+    links->addWidget(labelFor(QStringLiteral("URL of the documents"), m_url), 2, 0);
     links->addWidget(m_url, 2, 1, 1, 3);
-    links->addWidget(new QLabel(QStringLiteral("Port Number:")), 3, 0);
+    links->addWidget(labelFor(QStringLiteral("Port Number:"), m_port), 3, 0);
     links->addWidget(m_port, 3, 1, Qt::AlignLeft);
     links->addWidget(remove, 3, 3, Qt::AlignRight);
     links->setColumnStretch(2, 1);
 
     auto* optionsFrame = new QGroupBox(QStringLiteral("Options"));
     auto* options = new QGridLayout(optionsFrame);
-    options->addWidget(new QLabel(QStringLiteral("Title=")), 0, 0);
+    options->addWidget(labelFor(QStringLiteral("Title="), m_title), 0, 0);
     options->addWidget(m_title, 0, 1);
-    options->addWidget(new QLabel(QStringLiteral("Method=")), 1, 0);
+    options->addWidget(labelFor(QStringLiteral("Method="), m_method), 1, 0);
     options->addWidget(m_method, 1, 1);
 
     auto* frames = new QVBoxLayout;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,7 +20,11 @@ namespace pageloom {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
+// The glossary exactly as typed: a no-break space or a line separator stays what it is; only
+// the box's own line breaks become the CR LF that a text box of the document's platform holds.
+QString glossaryText(const QPlainTextEdit* box) {
+    return box->document()->toRawText().replace(QChar::ParagraphSeparator, kLineBreak);
+}
 
 QStringList listTypeEntries() {
     QStringList entries;
@@ -42,8 +47,17 @@ ListForm::ListForm(ListDialog& logic, QWidget* parent) : FormBase(logic, parent)
     m_style->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_number = namedLabel("lblList", QString());
     m_number->setMinimumWidth(24);
+    m_attributes->setBuddy(m_style);
+    // The style box comes and goes with the list type; its place stays, so the buttons
+    // beside the frame do not move under the mouse.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_attributes, m_style}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     m_item = namedCombo("cboListItem");
     m_item->setMinimumContentsLength(30);
+    m_number->setBuddy(m_item);
     m_linkType = namedCombo("cboLinkType", linkTypes());
     m_url = namedCombo("cboHyperLink");
     m_url->setMinimumContentsLength(30);
@@ -56,7 +70,7 @@ ListForm::ListForm(ListDialog& logic, QWidget* parent) : FormBase(logic, parent)
 
     auto* itemFrame = new QGroupBox(QStringLiteral("List Item"));
     auto* items = new QGridLayout(itemFrame);
-    items->addWidget(new QLabel(QStringLiteral("List Type")), 0, 0);
+    items->addWidget(labelFor(QStringLiteral("List Type"), m_listType), 0, 0);
     items->addWidget(m_listType, 0, 1);
     items->addWidget(m_attributes, 0, 2);
     items->addWidget(m_style, 0, 3);
@@ -101,14 +115,18 @@ ListForm::ListForm(ListDialog& logic, QWidget* parent) : FormBase(logic, parent)
     onEdited(m_url, [this](const QString& t) { m_logic.urlChanged(t); });
     onPicked(m_url, [this](int index) { m_logic.urlPicked(index); });
     connect(m_glossary, &QPlainTextEdit::textChanged, this, [this] {
-        // A text box of the document's platform holds CR LF line ends.
-        const QString text = m_glossary->toPlainText().replace(QLatin1Char('\n'), kLineBreak);
+        const QString text = glossaryText(m_glossary);
         handle([&] { m_logic.glossaryChanged(text); });
     });
     for (QWidget* box : std::initializer_list<QWidget*>{m_item, m_url, m_glossary})
         catchEnter(box, [this] { handle([&] { m_logic.enterPressed(); }); });
     onClicked(ok, [this] { m_logic.ok(); });
-    onClicked(next, [this] { m_logic.next(); });
+    connect(next, &QPushButton::clicked, this, [this] {
+        const QString shownBefore = m_logic.itemNumberLabel();
+        handle([&] { m_logic.next(); });
+        // Ready for the next item: what is typed next goes into the emptied item box.
+        if (m_logic.itemNumberLabel() != shownBefore) m_item->setFocus(Qt::OtherFocusReason);
+    });
     onClicked(cancel, [this] { m_logic.cancel(); });
 }
 
@@ -130,14 +148,14 @@ void ListForm::refresh() {
     setEditTextIfDifferent(m_linkType, m_logic.linkType());
     refillIfChanged(m_url, m_logic.urlItems(), m_logic.urlItemsRevision());
     setEditTextIfDifferent(m_url, m_logic.url());
-    QString glossary = m_glossary->toPlainText();
-    glossary.replace(QLatin1Char('\n'), kLineBreak);
-    if (glossary != m_logic.glossary()) m_glossary->setPlainText(m_logic.glossary());
+    if (glossaryText(m_glossary) != m_logic.glossary())
+        m_glossary->setPlainText(m_logic.glossary());
     m_glossaryFrame->setVisible(m_logic.glossaryVisible());
-    // The boxes shown decide the width; the glossary frame the height of the two.
+    // The boxes decide the width, the style box's place kept while it is hidden; the
+    // dialog's height in twips decides the height, but never below what the boxes need.
     layout()->activate();
     const QSize needed = layout()->minimumSize().expandedTo(layout()->sizeHint());
-    const QSize size(needed.width(), std::max(m_logic.heightTwips() / kTwipsPerPixel,
+    const QSize size(needed.width(), std::max(clientHeightFromTwips(m_logic.heightTwips(), this),
                                               layout()->minimumSize().height()));
     if (size != this->size() || minimumSize() != maximumSize()) setFixedSize(size);
 }

@@ -54,11 +54,11 @@ RuleForm::RuleForm(RuleDialog& logic, QWidget* parent) : FormBase(logic, parent)
         group->addButton(percent);
         group->addButton(pixel);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Size :")), 0, 0);
+    grid->addWidget(labelFor(QStringLiteral("Size :"), m_size), 0, 0);
     grid->addWidget(m_size, 0, 1);
     grid->addWidget(m_sizePercent, 0, 2);
     grid->addWidget(m_sizePixel, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Width :")), 1, 0);
+    grid->addWidget(labelFor(QStringLiteral("Width :"), m_width), 1, 0);
     grid->addWidget(m_width, 1, 1);
     grid->addWidget(m_widthPercent, 1, 2);
     grid->addWidget(m_widthPixel, 1, 3);

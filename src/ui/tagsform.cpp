@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -43,9 +44,9 @@ TagsForm::TagsForm(TagsDialog& logic, QWidget* parent) : FormBase(logic, parent)
     right->addWidget(ok, 0, Qt::AlignRight);
     layout->addLayout(right);
 
-    // Keys and mouse presses that change the selection; a click that changes nothing (the
-    // empty list, the entry already chosen) arrives as the release below.
-    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { listClicked(); });
+    // A click picks once the list has taken it (see the release below); from the keyboard,
+    // the arrow keys only move the highlight and Enter or Space picks.
+    m_list->installEventFilter(this);
     onClicked(ok, [this] { m_logic.ok(); });
 }
 
@@ -57,10 +58,25 @@ void TagsForm::listClicked() {
 }
 
 bool TagsForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease)
-        // After the list has handled the release, which may itself change the selection.
-        QMetaObject::invokeMethod(
-            this, [this] { listClicked(); }, Qt::QueuedConnection);
+    const auto pickLater = [this] {
+        // After the list has handled the event, which may itself change the selection.
+        QMetaObject::invokeMethod(this, [this] { listClicked(); }, Qt::QueuedConnection);
+    };
+    const bool mouse = event->type() == QEvent::MouseButtonRelease ||
+                       event->type() == QEvent::MouseButtonDblClick;
+    if (watched == m_list->viewport() && mouse) {
+        pickLater();
+    } else if (watched == m_list && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space) {
+            pickLater();
+        } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (!m_list->selectionModel()->hasSelection() && m_list->currentItem())
+                m_list->currentItem()->setSelected(true);
+            listClicked();
+            return true;
+        }
+    }
     return FormBase::eventFilter(watched, event);
 }
 

@@ -1,7 +1,10 @@
 // The special-character palette: its 96 places, what each inserts, and its hide/load life.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 #include "dialogs/specialchardialog.h"
 #include "app/commandregistry.h"
@@ -107,6 +110,25 @@ TEST_F(Palette, EveryPlaceInsertsItsReference) {
         EXPECT_EQ(activeArea().selStart(), 2 + reference.size());
         EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
     }
+}
+
+// The user's guide quotes references as the palette inserts them, letter for letter.
+TEST(SpecialCharGuide, QuotesReferencesAsThePaletteInsertsThem) {
+    QFile guide(QStringLiteral(USER_GUIDE));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(guide.readAll());
+    const QRegularExpression quoted(QStringLiteral("<code>&amp;(#[0-9]+[^<]*)</code>"));
+    int found = 0;
+    for (const QRegularExpressionMatch& m : quoted.globalMatch(page)) {
+        const QString reference = QLatin1Char('&') + m.captured(1);
+        const int code = reference.mid(2).section(QLatin1Char(';'), 0, 0).toInt();
+        const auto place = std::find_if(charPlaces().begin(), charPlaces().end(),
+                                        [code](const CharPlace& p) { return p.code == code; });
+        ASSERT_NE(place, charPlaces().end()) << qPrintable(reference);
+        EXPECT_EQ(reference, place->insertion());
+        ++found;
+    }
+    EXPECT_GT(found, 0) << "the guide quotes no reference";
 }
 
 TEST_F(Palette, ClickHidesItAndKeepsItLoaded) {

@@ -410,5 +410,37 @@ TEST_F(Tables, UndoPutsBackTheSelectionOfTheHubAndKeepsTheMarkup) {
     EXPECT_EQ(state.undo.direction, UndoDirection::Redo);
 }
 
+TEST_F(Tables, AVisitThatBuiltNothingLeavesUndoWithNothingToPutBack) {
+    const QList<std::pair<const char*, std::function<void(ScriptedHost&, TableDialog&)>>> cases = {
+        {"HubAlone", [](ScriptedHost&, TableDialog&) {}},
+        {"EveryPieceCancelled",
+         [](ScriptedHost& host, TableDialog& t) {
+             host.runDialog<TableAttributeDialog>([](TableAttributeDialog& d) { d.cancel(); });
+             t.attribute();
+             host.runDialog<TableCaptionDialog>([](TableCaptionDialog& d) { d.cancel(); });
+             t.caption();
+             host.runDialog<TableRowDialog>([](TableRowDialog& d) { d.cancel(); });
+             t.row();
+             host.runDialog<HeadDataDialog>([](HeadDataDialog& d) { d.cancel(); });
+             t.data();
+         }},
+    };
+    for (const auto& [name, script] : cases) {
+        SCOPED_TRACE(name);
+        while (host.windows().count()) host.windows().destroy(host.windows().at(0));
+        openWindow("doc", "hello world");
+        activeArea().setSelStart(6);
+        activeArea().setSelLength(5);
+        hub([&, script = script](TableDialog& t) {
+            script(host, t);
+            t.ok();
+        });
+        run();
+        EXPECT_EQ(text(), "hello world");
+        undoOrRedo(state, host);
+        EXPECT_EQ(text(), "hello world");
+    }
+}
+
 }  // namespace
 }  // namespace pageloom

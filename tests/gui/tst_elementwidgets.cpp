@@ -27,6 +27,7 @@
 #include "files/historyfile.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
+#include "ui/twips.h"
 
 namespace pageloom {
 namespace {
@@ -202,7 +203,8 @@ TEST_F(ElementWidgets, OrderedListWithNextAndEnter) {
     ScintillaTextArea& area = openDocument("");
     atModal("frmList", [this](QWidget* f) {
         EXPECT_EQ(f->windowTitle(), "List");
-        EXPECT_EQ(f->height(), 3660 / 15);
+        // The dialog's height in twips is the whole window's, its frame included.
+        EXPECT_EQ(f->frameGeometry().height(), twipsToPixels(3660, f->logicalDpiY()));
         EXPECT_FALSE(child<QComboBox>(f, "cboTypeValue")->isVisible());
         EXPECT_FALSE(child<QGroupBox>(f, "FrameGlossary")->isVisible());
         EXPECT_EQ(child<QLabel>(f, "lblList")->text(), "1");
@@ -230,7 +232,7 @@ TEST_F(ElementWidgets, DefinitionListGrowsAndEnterInTheGlossaryIsOk) {
     ScintillaTextArea& area = openDocument("");
     atModal("frmList", [](QWidget* f) {
         pick(f, "cboListType", 2);
-        EXPECT_EQ(f->height(), 5550 / 15);
+        EXPECT_EQ(f->frameGeometry().height(), twipsToPixels(5550, f->logicalDpiY()));
         EXPECT_TRUE(child<QGroupBox>(f, "FrameGlossary")->isVisible());
         EXPECT_FALSE(child<QComboBox>(f, "cboTypeValue")->isVisible());
         type(f, "cboListItem", "Term");

@@ -16,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -95,8 +96,16 @@ Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QStri
     }
     box.setIcon(icon);
     box.setStandardButtons(buttons);
-    if (buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
-    else if (buttons & QMessageBox::No) box.setEscapeButton(QMessageBox::No);
+    if (buttons & QMessageBox::Cancel) {
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else if (buttons & QMessageBox::No) {
+        // Escape and the close box choose neither Yes nor No: a hidden Cancel reports it.
+        QPushButton* neither = box.addButton(QMessageBox::Cancel);
+        neither->setAutoDefault(false);
+        neither->setFocusPolicy(Qt::NoFocus);
+        neither->hide();
+        box.setEscapeButton(neither);
+    }
     switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;
@@ -159,6 +168,11 @@ void QtHost::showDialog(Dialog& dialog) {
         qWarning("no form for %s", qPrintable(dialog.formName()));
         return;
     }
+    // A piece inserted while the dialog stays up (Next in a hub's dialog) shows at once in
+    // the main window's save status.
+    QObject::connect(form.get(), &FormBase::handled, form.get(), [this] {
+        if (modelessChanged) modelessChanged();
+    });
     form->exec();
 }
 

@@ -50,7 +50,8 @@ public:
     void setMousePointer(MousePointer pointer) override;
     void printPreview(const std::function<void(Printer&)>& draw) override;
 
-    // Called after a modeless dialog handled an event, so the main window can redraw.
+    // Called after a dialog (modal or modeless) handled an event and when a modeless one
+    // closes, so the main window can redraw.
     std::function<void()> modelessChanged;
 
 private:
