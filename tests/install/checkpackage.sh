@@ -31,6 +31,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libqt6core6 libqt6widgets6 libqt6dbus6 libqscintilla2-qt6; do
   grep -Eq "(^|, )$library[^,]* \(>= " <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The icon engine is a plugin, out of dpkg-shlibdeps' sight.
+grep -Eq "(^|, )libqt6svg6(,|$| )" <<<"$depends" || fail "Depends lacks libqt6svg6: $depends"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
