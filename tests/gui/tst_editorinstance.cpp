@@ -1,9 +1,13 @@
-// The bus name of the running editor: one per display, whatever way the display is named.
+// The running editor: its bus name, one per display, and the files later starts hand it.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "app/editorinstance.h"
+#include "windowfixture.h"
 
 namespace pageloom {
 namespace {
@@ -38,6 +42,38 @@ TEST(EditorInstance, OneValidBusNamePerDisplay) {
             distinct << name;
         }
     }
+}
+
+class HandedFiles : public WindowFixture {
+protected:
+    QString page(const QString& name) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<P>" + name.toUtf8() + "</P>");
+        return path;
+    }
+};
+
+// The command under a question goes on with the active window once it is answered (a
+// save on close writes the active window's text): a file opened meanwhile would be it.
+TEST_F(HandedFiles, WaitWhileAQuestionIsOpen) {
+    window.show();
+    window.openFiles({page("a.html")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.state().openCount() == 1; }, 10000));
+
+    QMessageBox question(QMessageBox::Question, "Save changes", "?",
+                         QMessageBox::Yes | QMessageBox::No, &window);
+    int openWhileAsked = -1;
+    QTimer::singleShot(0, &question, [&] {
+        window.openFiles({page("b.html")});
+        openWhileAsked = window.state().openCount();
+        question.reject();
+    });
+    question.exec();
+    EXPECT_EQ(openWhileAsked, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.state().openCount() == 2; }, 10000));
+    EXPECT_EQ(window.state().documents.slot(2).caption, dir.filePath("b.html"));
 }
 
 }  // namespace
