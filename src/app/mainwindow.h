@@ -85,7 +85,7 @@ private:
     bool m_checkingDisk = false;
     bool m_readyForFiles = false;
     QStringList m_waitingFiles;
-    QTimer* m_filesRetry;
+    QTimer* m_filesRetry = nullptr;
 };
 
 }  // namespace pageloom
