@@ -29,6 +29,7 @@
 #include "editing/editcommands.h"
 #include "documents/filechanges.h"
 #include "documents/journal.h"
+#include "documents/opendocument.h"
 #include "editing/typedkey.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
@@ -60,6 +61,8 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
         for (QMdiSubWindow* w : m_mdi->subWindowList()) w->setWindowIcon(windowIcon());
         offerRecovery(m_state, *m_host);
         render();
+        m_readyForFiles = true;
+        openWaitingFiles();
     });
     registerAllForms();
 
@@ -145,6 +148,11 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
         if (!ended) manager.cancel();
     });
 
+    m_filesRetry = new QTimer(this);
+    m_filesRetry->setSingleShot(true);
+    m_filesRetry->setInterval(200);
+    connect(m_filesRetry, &QTimer::timeout, this, &MainWindow::openWaitingFiles);
+
     startUp();
 }
 
@@ -206,6 +214,21 @@ void MainWindow::writeJournalAndLetGo() {
     m_journalTimer->stop();
     writeJournal(m_state, *m_host);
     releaseJournal(m_state);
+}
+
+void MainWindow::openFiles(const QStringList& paths) {
+    m_waitingFiles << paths;
+    openWaitingFiles();
+}
+
+void MainWindow::openWaitingFiles() {
+    if (m_waitingFiles.isEmpty() || !m_readyForFiles) return;
+    if (QApplication::activeModalWidget() || m_exiting || m_checkingDisk) {
+        m_filesRetry->start();
+        return;
+    }
+    openNamedFiles(m_state, *m_host, std::exchange(m_waitingFiles, {}));
+    render();
 }
 
 void MainWindow::checkFileOnDisk() {

@@ -43,6 +43,12 @@ public:
     // journal, which is kept for the next start.
     void writeJournalAndLetGo();
 
+    // Files named on the command line or handed over by a later start, opened as if
+    // chosen in the Open dialog: once the window is on screen and the recovery question
+    // answered, and never under a question or dialog, whose command goes on with the
+    // active window afterwards.
+    void openFiles(const QStringList& paths);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +64,7 @@ private:
     void tickClock();
     void closeRequested(MdiDocumentWindow* window);
     void checkFileOnDisk();
+    void openWaitingFiles();
 
     EditorState m_state;
     const CommandRegistry& m_registry;
@@ -76,6 +83,9 @@ private:
     QTimer* m_journalTimer;
     bool m_exiting = false;
     bool m_checkingDisk = false;
+    bool m_readyForFiles = false;
+    QStringList m_waitingFiles;
+    QTimer* m_filesRetry = nullptr;
 };
 
 // For timing start-up from outside: with PAGELOOM_QUIT_AFTER_FIRST_FRAME set, prints

@@ -46,15 +46,23 @@ FileDialogRequest openFileRequest() {
             {}};
 }
 
-void openDocument(EditorState& state, Host& host) {
-    if (refuseSixteenthWindow(state, host)) return;
-    const std::optional<QString> chosen = host.openFileDialog(openFileRequest());
-    if (!chosen) return;
+namespace {
+
+void reportMissing(Host& host, const QString& path) {
+    host.messageBox(kQuoteMark + path + kQuoteMark + QStringLiteral(" is not found !"),
+                    MessageStyle::Stop, QStringLiteral("Open Error"));
+}
+
+// Open from its size test on, for a file already chosen. The dialog lets a typed name of
+// no file go silently; a name given from outside is reported as missing.
+void openChosenFile(EditorState& state, Host& host, const QString& chosen, bool reportIfMissing) {
     // One read judges the file: what it is, its size, then its content.
-    const DocumentRead read = readDocumentFile(*chosen, kLargestOpenedFile);
+    const DocumentRead read = readDocumentFile(chosen, kLargestOpenedFile);
     switch (read.status) {
         case ReadStatus::Read: break;
-        case ReadStatus::Missing: return;
+        case ReadStatus::Missing:
+            if (reportIfMissing) reportMissing(host, chosen);
+            return;
         case ReadStatus::TooBig:
             host.messageBox(QStringLiteral("This file is too big for this editor,") + kLineBreak +
                                 QStringLiteral("please use an other editor program to create Web page !"),
@@ -66,8 +74,25 @@ void openDocument(EditorState& state, Host& host) {
                             MessageStyle::Stop, QStringLiteral("Open Error"));
             return;
     }
-    showDocument(state, host, *chosen, read, SaveStatus::Saved);
+    showDocument(state, host, chosen, read, SaveStatus::Saved);
     state.view.saveStatus.reset();
+}
+
+}  // namespace
+
+void openDocument(EditorState& state, Host& host) {
+    if (refuseSixteenthWindow(state, host)) return;
+    const std::optional<QString> chosen = host.openFileDialog(openFileRequest());
+    if (!chosen) return;
+    openChosenFile(state, host, *chosen, false);
+}
+
+void openNamedFiles(EditorState& state, Host& host, const QStringList& paths) {
+    for (const QString& path : paths) {
+        // The limit is told once; the files after it stay closed.
+        if (refuseSixteenthWindow(state, host)) return;
+        openChosenFile(state, host, path, true);
+    }
 }
 
 void openRecentFile(EditorState& state, Host& host, int n) {
@@ -80,8 +105,7 @@ void openRecentFile(EditorState& state, Host& host, int n) {
     // No size limit here, but only a regular file, read up to its own size.
     const DocumentRead read = readDocumentFile(path, kNoSizeLimit);
     if (read.status != ReadStatus::Read) {
-        host.messageBox(kQuoteMark + path + kQuoteMark + QStringLiteral(" is not found !"),
-                        MessageStyle::Stop, QStringLiteral("Open Error"));
+        reportMissing(host, path);
         return;
     }
     // Counted as unsaved from the start; the save-status label stays as it was.

@@ -16,6 +16,12 @@ FileDialogRequest openFileRequest();
 // unreadable file, in that order; otherwise a window captioned with the full path opens.
 void openDocument(EditorState& state, Host& host);
 
+// Files named outside the dialog (the command line, a later start): each opens as if
+// chosen in the Open dialog, except that a missing one is reported as a missing recent
+// file is. A sixteenth window is refused with the limit message, once, and the files
+// left over stay closed.
+void openNamedFiles(EditorState& state, Host& host, const QStringList& paths);
+
 // The Click of recent entry n (1 to 4): the entry gets its check mark and its file opens
 // as an unsaved document; a missing file is reported and nothing opens.
 void openRecentFile(EditorState& state, Host& host, int n);

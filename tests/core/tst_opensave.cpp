@@ -107,6 +107,63 @@ TEST_F(OpenSave, SixteenthWindowIsRefusedBeforeTheDialog) {
     EXPECT_EQ(state.openCount(), 15);
 }
 
+TEST_F(OpenSave, NamedFilesOpenAsChosenOnesWithAMissingOneReported) {
+    writeBytes(path("good.html"), "<P>good</P>");
+    writeBytes(path("largest.html"), QByteArray(63999, 'x'));
+    writeBytes(path("big.html"), QByteArray(64000, 'x'));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.html"));
+    const struct {
+        const char* name;
+        QString text, title;
+        MessageStyle style;
+    } refused[] = {
+        {"gone.html", "\"" + path("gone.html") + "\" is not found !", "Open Error",
+         MessageStyle::Stop},
+        {"folder.html", "This file is not a HTML text file !", "Open Error", MessageStyle::Stop},
+        {"big.html", kTooBig, "Pageloom", MessageStyle::Warning},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        EditorState fresh;
+        host.messages.clear();
+        host.answerMessage(Answer::Ok);
+        // A refused file does not keep the next one from opening.
+        openNamedFiles(fresh, host, {path(c.name), path("good.html")});
+        ASSERT_EQ(host.messages.size(), 1);
+        EXPECT_EQ(host.messages[0].text, c.text);
+        EXPECT_EQ(host.messages[0].title, c.title);
+        EXPECT_EQ(host.messages[0].style, c.style);
+        ASSERT_EQ(fresh.openCount(), 1);
+        EXPECT_EQ(fresh.documents.slot(1).caption, path("good.html"));
+        EXPECT_EQ(fresh.view.recentEntries.size(), 1);
+    }
+    host.messages.clear();
+    state.view.saveStatus = SaveStatus::Unsaved;
+    openNamedFiles(state, host, {path("largest.html")});
+    EXPECT_TRUE(host.messages.isEmpty());
+    ASSERT_EQ(state.openCount(), 1);
+    EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
+    EXPECT_EQ(host.windows().active()->caption(), path("largest.html"));
+    EXPECT_EQ(host.windows().active()->textArea().length(), 63999);
+    EXPECT_TRUE(!state.view.saveStatus.has_value());
+}
+
+TEST_F(OpenSave, NamedFilesBeyondFifteenOpenFifteenAndTellTheLimitOnce) {
+    QStringList files;
+    for (int i = 1; i <= 17; ++i) {
+        files << path(QString("page%1.html").arg(i));
+        writeBytes(files.last(), "<P>" + QByteArray::number(i) + "</P>");
+    }
+    host.answerMessage(Answer::Ok);
+    openNamedFiles(state, host, files);
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_EQ(host.messages[0].text, kOpenLimit);
+    EXPECT_EQ(host.messages[0].title, "Maixmum open file");
+    ASSERT_EQ(state.openCount(), 15);
+    for (int n = 1; n <= 15; ++n) EXPECT_EQ(state.documents.slot(n).caption, files[n - 1]);
+    EXPECT_EQ(host.windows().count(), 15);
+}
+
 TEST_F(OpenSave, CancelAndANameOfNoFileOpenNothingSilently) {
     writeBytes(path("a.html"), "a");
     open(path("a.html"));

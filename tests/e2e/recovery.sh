@@ -26,7 +26,7 @@ xdotool type --delay 50 'hello'
 until_ok journalled
 # A second instance leaves the journal of a running one alone.
 first=$editor
-(cd "$work" && exec ./pageloom >>"$work/program.log" 2>&1) &
+(cd "$work" && exec ./pageloom --new-instance >>"$work/program.log" 2>&1) &
 second=$!
 until_ok two_main_windows
 sleep 1

@@ -26,9 +26,13 @@ window_named() { xdotool search --onlyvisible --name "$1"; }
 no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
 ended() { ! kill -0 "$editor" 2>/dev/null; }
 
-# Starts the copy in $work and waits for its main window.
-start() {
-  (cd "$work" && exec ./pageloom >>"$work/program.log" 2>&1) &
+# Starts the copy in $work with these arguments and waits for its main window.
+start() { start_in "$work" "$@"; }
+# The same from another current folder.
+start_in() {
+  local folder=$1
+  shift
+  (cd "$folder" && exec "$work/pageloom" "$@" >>"$work/program.log" 2>&1) &
   editor=$!
   until_ok window_named '^Pageloom$'
 }
