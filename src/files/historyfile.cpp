@@ -261,7 +261,8 @@ bool HistoryAppender::append(const QString& entry) {
     // in as UTF-8 rather than being lost, and so does one whose Windows-1252 bytes would
     // read back as UTF-8.
     std::optional<QByteArray> encoded = encodeText(line, m_encoding);
-    if (m_encoding == TextEncoding::Windows1252 && encoded && QByteArrayView(*encoded).isValidUtf8())
+    if (m_encoding == TextEncoding::Windows1252 && encoded &&
+        QByteArrayView(*encoded).isValidUtf8())
         encoded.reset();
     QByteArray bytes = encoded.value_or(*encodeText(line, TextEncoding::Utf8));
     if (utf16) bytes.remove(0, 2);  // the file's own mark stands at its start only

@@ -355,7 +355,8 @@ TEST_F(BadInputTest, HistoryComesFromThePerUserFolderElseFromBesideTheProgram) {
         ScriptedHost own(perUser);
         own.executableFolder = beside;
         store(own, w.writer, "new");
-        EXPECT_EQ(readBytes(ownFile), w.writer == Writer::List ? "old\r\nnew\r\n" : "new\r\nold\r\n");
+        EXPECT_EQ(readBytes(ownFile),
+                  w.writer == Writer::List ? "old\r\nnew\r\n" : "new\r\nold\r\n");
         store(own, w.writer, "newer");
         EXPECT_EQ(readHistoryFile(ownFile).lines.size(), 3) << "the own file is read now";
         EXPECT_EQ(readBytes(besideFile), "old\r\n");

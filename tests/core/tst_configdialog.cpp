@@ -91,7 +91,8 @@ TEST_F(Configuration, BrowseTakesTheProgramAtOnceAndCancelKeepsIt) {
 // What the dialog puts into the settings is written at once, so a run that ends without
 // Exit keeps it; Cancel writes nothing.
 TEST_F(Configuration, TakenSettingsAreWrittenToTheSettingsFileAtOnce) {
-    const QByteArray person = "\r\n[PersonInfo]\r\nName=Bo\r\nCompany=Mill\r\nEmail=bo@example.org\r\n";
+    const QByteArray person =
+        "\r\n[PersonInfo]\r\nName=Bo\r\nCompany=Mill\r\nEmail=bo@example.org\r\n";
     const struct {
         const char* name;
         std::function<void(ScriptedHost&, ConfigDialog&)> end;

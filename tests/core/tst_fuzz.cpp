@@ -151,7 +151,8 @@ TEST(Fuzz, HistoryReaderSettlesOnWhatItWrites) {
         const HistoryFile second = historyFromBytes(written);
         // Also Windows-1252 text that starts with "ÿþ", which could read as UTF-16 once
         // its length is even.
-        ASSERT_EQ(second.encoding, encoding) << "input " << i << ": " << bytes.toHex().toStdString();
+        ASSERT_EQ(second.encoding, encoding)
+            << "input " << i << ": " << bytes.toHex().toStdString();
         ASSERT_EQ(second.lines, entries) << "input " << i << ": " << bytes.toHex().toStdString();
         TextEncoding again = second.encoding;
         ASSERT_EQ(historyBytes(second.lines, again, second.byteOrderMark), written) << "input " << i;
