@@ -41,7 +41,6 @@ QString linkOpenTag(const LinkAttributes& link) {
 HistoryFile openHistory(Host& host, const QString& fileName) {
     const QString folder = host.programDirectory();
     host.setCurrentDirectory(folder);
-    // Read from where the settings file is read: a read-only program folder keeps its own.
     return readHistoryFile(QDir(folder).filePath(fileName), host.executableDirectory());
 }
 

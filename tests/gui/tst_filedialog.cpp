@@ -181,9 +181,13 @@ TEST_F(FileDialogTest, EveryShowingDrawsTheSameIcons) {
         s.provider = dialog.iconProvider();
         for (const QToolButton* b : dialog.findChildren<QToolButton*>())
             if (!b->icon().isNull()) s.buttons << b->icon().cacheKey();
+        auto* folder = dialog.findChild<QComboBox*>("lookInCombo");
+        ASSERT_NE(folder, nullptr);
+        ASSERT_FALSE(folder->itemIcon(0).isNull());
+        s.buttons << folder->itemIcon(0).cacheKey();
     }
     EXPECT_EQ(seen[0].provider, seen[1].provider);
-    EXPECT_GE(seen[0].buttons.size(), 4) << "back, forward, parent, new folder, the two views";
+    EXPECT_GE(seen[0].buttons.size(), 5) << "back, forward, parent, new folder, the folder box";
     EXPECT_EQ(seen[0].buttons, seen[1].buttons);
 }
 

@@ -87,6 +87,8 @@ void shareIcons(QFileDialog& dialog) {
     static auto* const provider = new QFileIconProvider;  // for the whole run
     static auto* const buttons = new QHash<QString, QIcon>;
     dialog.setIconProvider(provider);
+    // The folder box copied the icons the dialog was made with: it takes them again.
+    dialog.setHistory(dialog.history());
     for (QToolButton* button : dialog.findChildren<QToolButton*>()) {
         if (button->objectName().isEmpty()) continue;
         auto it = buttons->find(button->objectName());
