@@ -1,9 +1,11 @@
-// SIGTERM and SIGHUP: a shutdown that does not go through the session manager.
+// SIGTERM, SIGHUP and SIGINT: a shutdown that does not go through the session manager.
 #include "app/endingsignals.h"
 
 #include <QObject>
 
 #include "app/mainwindow.h"
+#include "host/qt/qthost.h"
+#include "state/settingsfile.h"
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
@@ -34,8 +36,15 @@ void onEndingSignal(int) {
 
 void handleEndingSignals(QObject* owner, std::function<void()> onSignal) {
 #ifdef Q_OS_UNIX
+    // A closed output pipe (a terminal gone) must cost a write, not the program. A handler
+    // that does nothing rather than SIG_IGN: programs started from here get the default.
+    struct sigaction quiet {};
+    quiet.sa_handler = [](int) {};
+    sigemptyset(&quiet.sa_mask);
+    quiet.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &quiet, nullptr);
     if (g_signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
-        qWarning("SIGTERM and SIGHUP are not handled: no socket pair");
+        qWarning("SIGTERM, SIGHUP and SIGINT are not handled: no socket pair");
         return;
     }
     auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, owner);
@@ -50,6 +59,7 @@ void handleEndingSignals(QObject* owner, std::function<void()> onSignal) {
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
 #else
     Q_UNUSED(owner);
     Q_UNUSED(onSignal);
@@ -59,6 +69,7 @@ void handleEndingSignals(QObject* owner, std::function<void()> onSignal) {
 void endOnSignals(MainWindow& window) {
     handleEndingSignals(&window, [&window] {
         window.writeJournalAndLetGo();
+        storeSettingsFile(window.state(), window.host());
 #ifdef Q_OS_UNIX
         // At once: unwinding a question that is open could act on its answer.
         ::_exit(0);

@@ -3,9 +3,10 @@
 
 namespace pageloom {
 
-ConfigDialog::ConfigDialog(Settings& settings, Host& host)
+ConfigDialog::ConfigDialog(Settings& settings, Host& host, std::function<void()> taken)
     : m_settings(settings),
       m_host(host),
+      m_taken(std::move(taken)),
       m_name(settings.name),
       m_company(settings.company),
       m_email(settings.email),
@@ -14,6 +15,7 @@ ConfigDialog::ConfigDialog(Settings& settings, Host& host)
 void ConfigDialog::ok() {
     m_settings = {m_name, m_company, m_email, m_browser};
     finish(true);
+    if (m_taken) m_taken();
 }
 
 void ConfigDialog::browse() {
@@ -21,6 +23,7 @@ void ConfigDialog::browse() {
     if (!chosen || chosen->isEmpty()) return;
     m_browser = *chosen;
     m_settings.browserPath = *chosen;
+    if (m_taken) m_taken();
 }
 
 FileDialogRequest browserFileRequest(const QString& fileName) {

@@ -1,6 +1,8 @@
 // The logic of frmConfig: the person's details and the browser, the one modeless dialog.
 #pragma once
 
+#include <functional>
+
 #include "host/dialog.h"
 #include "host/host.h"
 
@@ -17,8 +19,8 @@ struct Settings {
 class ConfigDialog : public Dialog {
 public:
     // Opening shows the four settings; OK and Browse write them back into settings,
-    // which must outlive the dialog.
-    ConfigDialog(Settings& settings, Host& host);
+    // which must outlive the dialog, and then call taken (when given).
+    ConfigDialog(Settings& settings, Host& host, std::function<void()> taken = {});
 
     QString formName() const override { return QStringLiteral("frmConfig"); }
 
@@ -42,6 +44,7 @@ public:
 private:
     Settings& m_settings;
     Host& m_host;
+    std::function<void()> m_taken;
     QString m_name;
     QString m_company;
     QString m_email;

@@ -96,8 +96,10 @@ void ImagesDialog::ok() {
         return;
     }
     if (!m_sourceFromList) {
-        m_sourceItems.prepend(m_source);
-        ++m_sourceRevision;
+        if (storableInHistory(m_source)) {
+            m_sourceItems.prepend(m_source);
+            ++m_sourceRevision;
+        }
         m_sourceFromList = true;
     }
     // The history is a convenience: a file that cannot be written never costs the image.

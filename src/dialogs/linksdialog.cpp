@@ -41,7 +41,7 @@ QString linkOpenTag(const LinkAttributes& link) {
 HistoryFile openHistory(Host& host, const QString& fileName) {
     const QString folder = host.programDirectory();
     host.setCurrentDirectory(folder);
-    return readHistoryFile(QDir(folder).filePath(fileName));
+    return readHistoryFile(QDir(folder).filePath(fileName), host.executableDirectory());
 }
 
 LinksDialog::LinksDialog(Host& host, Start start)
@@ -86,8 +86,10 @@ void LinksDialog::ok() {
         return;
     }
     if (!m_urlFromList) {
-        m_urlItems.prepend(m_url);
-        ++m_urlRevision;
+        if (storableInHistory(m_url)) {
+            m_urlItems.prepend(m_url);
+            ++m_urlRevision;
+        }
         m_urlFromList = true;
     }
     // The history is a convenience: a file that cannot be written never costs the link.

@@ -33,7 +33,8 @@ struct LinkAttributes {
 // validated, trimmed or escaped.
 QString linkOpenTag(const LinkAttributes& link);
 
-// The history file of a dialog in the program's directory, which becomes the current one.
+// The history file of a dialog in the program's directory, which becomes the current one;
+// while that has none, the one beside the program is read, as for the settings file.
 HistoryFile openHistory(Host& host, const QString& fileName);
 
 class LinksDialog : public Dialog {

@@ -118,12 +118,12 @@ void ListDialog::insertItem() {
     if (!m_url.isEmpty()) {
         open = linkOpenTag({linkPrefix(m_linkType), m_url, {}, {}, {}});
         close = QStringLiteral("</A>");
-        if (!m_urlFromList) {
+        if (!m_urlFromList && storableInHistory(m_url)) {
             m_urlItems.prepend(m_url);
             ++m_urlRevision;
             m_appender.append(m_url);
-            m_urlFromList = true;
         }
+        m_urlFromList = true;
     }
     const QString linked = open + m_item + close;
     m_output.insertItem(m_startTag == kDefinitionStart

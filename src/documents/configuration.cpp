@@ -1,6 +1,8 @@
 // The Configuration command: the one modeless dialog, kept while it is shown.
 #include "documents/configuration.h"
 
+#include "state/settingsfile.h"
+
 namespace pageloom {
 
 void showConfiguration(EditorState& state, Host& host) {
@@ -9,7 +11,9 @@ void showConfiguration(EditorState& state, Host& host) {
         host.showModeless(*kept);  // to the front
         return;
     }
-    kept = std::make_unique<ConfigDialog>(state.settings, host);
+    // Settings taken are written at once, so a run that ends without Exit keeps them.
+    kept = std::make_unique<ConfigDialog>(state.settings, host,
+                                          [&state, &host] { storeSettingsFile(state, host); });
     host.showModeless(*kept);
 }
 

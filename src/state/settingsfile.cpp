@@ -116,6 +116,11 @@ QString settingsFileText(const EditorState& state) {
 
 bool writeSettingsFile(EditorState& state, Host& host) {
     host.setCurrentDirectory(host.programDirectory());
+    return storeSettingsFile(state, host);
+}
+
+bool storeSettingsFile(EditorState& state, Host& host) {
+    if (host.programDirectory().isEmpty()) return false;
     TextEncoding encoding = state.settingsEncoding;
     const QByteArray bytes = encodeTextLosslessly(settingsFileText(state), encoding);
     if (!writeFileAtomically(QDir(host.programDirectory()).filePath(kSettingsFileName), bytes))

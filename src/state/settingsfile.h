@@ -24,5 +24,9 @@ QString settingsFileText(const EditorState& state);
 // Makes the program's directory current and writes pageloom.ini there. False when it
 // could not be written; the old file is then whole.
 bool writeSettingsFile(EditorState& state, Host& host);
+// Writes pageloom.ini in the program's directory as Exit does, leaving the current directory
+// as it is: after a change of the settings or the recent files, and on a signal that ends
+// the program, so that a run ended without Exit keeps them. False when it was not written.
+bool storeSettingsFile(EditorState& state, Host& host);
 
 }  // namespace pageloom

@@ -8,12 +8,17 @@
 #include <sys/stat.h>
 
 #include "childprocess.h"
+#include "dialogs/imagesdialog.h"
+#include "dialogs/linksdialog.h"
+#include "dialogs/listdialog.h"
 #include "documents/closedocument.h"
 #include "documents/exiteditor.h"
 #include "documents/opendocument.h"
 #include "documents/savedocument.h"
+#include "editing/elementcommands.h"
 #include "editorfixture.h"
 #include "files/documentfile.h"
+#include "files/historyfile.h"
 #include "files/savefile.h"
 #include "state/recentfiles.h"
 #include "state/settingsfile.h"
@@ -85,7 +90,52 @@ const QList<BadInput> kBadInputs = {
     {"Empty", Kind::Bytes, "", TextEncoding::Utf8, Outcome::Opened, Outcome::Opened},
 };
 
-class BadInputTest : public EditorFixture {};
+// The three dialogs that store what was typed into a history file.
+enum class Writer { Links, Images, List };
+
+const struct {
+    const char* name;
+    Writer writer;
+} kWriters[] = {{"Links", Writer::Links}, {"Images", Writer::Images}, {"List", Writer::List}};
+
+class BadInputTest : public EditorFixture {
+protected:
+    static QString historyName(Writer w) {
+        return w == Writer::Images ? kImageHistoryFileName : kUrlHistoryFileName;
+    }
+    // Types the value into the writer's dialog over h's active window and presses OK.
+    void store(ScriptedHost& h, Writer w, const QString& value) {
+        if (!h.windows().active()) {
+            h.windows().create()->setCaption("doc.html");
+            registerWindow(state, "doc.html", SaveStatus::Saved);
+        }
+        switch (w) {
+            case Writer::Links:
+                h.runDialog<LinksDialog>([value](LinksDialog& d) {
+                    d.urlChanged(value);
+                    d.ok();
+                });
+                openLinkDialog(state, h);
+                break;
+            case Writer::Images:
+                h.runDialog<ImagesDialog>([value](ImagesDialog& d) {
+                    d.sourceChanged(value);
+                    d.ok();
+                });
+                openImageDialog(state, h);
+                break;
+            case Writer::List:
+                h.runDialog<ListDialog>([value](ListDialog& d) {
+                    d.listTypePicked(3);  // a menu list: no style to pick
+                    d.urlChanged(value);
+                    d.itemChanged("i");
+                    d.ok();
+                });
+                openListDialog(state, h);
+                break;
+        }
+    }
+};
 
 // Checks the outcome in the child: the window's text must give the file's bytes back.
 void checkOutcome(ChildReport& r, ScriptedHost& host, EditorState& state, const BadInput& c,
@@ -213,6 +263,122 @@ TEST_F(BadInputTest, SettingsComeFromThePerUserFolderElseFromBesideTheProgram) {
     EXPECT_EQ(own.pendingSteps(), 0u);
 }
 
+// A link in a history's place is never written through: as root it could rewrite any file.
+TEST_F(BadInputTest, HistoryThatIsALinkIsNeverWrittenThrough) {
+    for (const auto& w : kWriters) {
+        for (const Kind kind : {Kind::LinkToBytes, Kind::DanglingLink}) {
+            SCOPED_TRACE(std::string(w.name) + (kind == Kind::LinkToBytes ? " link" : " dangling"));
+            const QString folder = path(QString::fromLatin1(w.name) + QString::number(int(kind)));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString file = QDir(folder).filePath(historyName(w.writer));
+            const QString target = file + (kind == Kind::LinkToBytes ? ".target" : ".gone");
+            make(file, kind, "kept\r\n");
+            const QString report = runInChild({.timeoutSeconds = 10}, [&](ChildReport& r) {
+                ScriptedHost own(folder);
+                store(own, w.writer, "new");
+                r.check(own.windows().active()->textArea().text().contains("\"new\""),
+                        "the value is used");
+            });
+            EXPECT_EQ(report.toStdString(), "");
+            EXPECT_TRUE(QFileInfo(file).isSymLink());
+            if (kind == Kind::LinkToBytes)
+                EXPECT_EQ(readBytes(target), "kept\r\n");
+            else
+                EXPECT_FALSE(QFileInfo::exists(target));
+        }
+    }
+}
+
+// The reader takes at most kHistoryFileLimit bytes: a write that took the file past it would
+// cost every entry at the next reading, so the oldest entries make room.
+TEST_F(BadInputTest, HistoryNeverGrowsPastWhatItsReaderTakes) {
+    const qsizetype lineBytes = 1024;
+    QByteArray full;
+    for (qsizetype n = 0; n < kHistoryFileLimit / lineBytes; ++n)
+        full += QByteArray::number(n).rightJustified(lineBytes - 2, '0') + "\r\n";
+    ASSERT_EQ(full.size(), kHistoryFileLimit);
+    const QByteArray secondLast = full.mid(full.size() - 2 * lineBytes, lineBytes - 2);
+    for (const auto& w : kWriters) {
+        SCOPED_TRACE(w.name);
+        const QString file = path(historyName(w.writer));
+        writeBytes(file, full);
+        store(host, w.writer, "new");
+        EXPECT_LE(QFileInfo(file).size(), kHistoryFileLimit);
+        const HistoryFile back = readHistoryFile(file);
+        ASSERT_EQ(back.status, HistoryFile::Status::Read);
+        ASSERT_EQ(back.lines.size(), kHistoryFileLimit / lineBytes);
+        EXPECT_EQ(back.lines.first(), "new");
+        EXPECT_EQ(back.lines.last(), QString::fromLatin1(secondLast)) << "the oldest made room";
+        QFile::remove(file);
+    }
+}
+
+// Windows-1252 bytes that begin with FF FE or FE FF are no UTF-16 file, but could read as
+// one once a line more or a line end less makes them well-formed UTF-16.
+TEST_F(BadInputTest, HistoryThatBeginsLikeUtf16KeepsItsMeaning) {
+    const QString odd = QString::fromLatin1("\xFF\xFE" "ab");
+    const struct {
+        const char* name;
+        Writer writer;
+        QByteArray file;  // odd length: not UTF-16
+        QString typed;
+        QStringList after;
+    } cases[] = {
+        {"LinksEndsTheLineWithCrLf", Writer::Links, "\xFF\xFE" "ab\n", odd, {odd, odd}},
+        {"ImagesEndsTheLineWithCrLf", Writer::Images, "\xFF\xFE" "ab\n", odd, {odd, odd}},
+        {"ListAppendsALine", Writer::List, "\xFF\xFE" "abc\r\n", "x",
+         {"x", QString::fromLatin1("\xFF\xFE" "abc")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(historyName(c.writer));
+        writeBytes(file, c.file);
+        ASSERT_EQ(readHistoryFile(file).encoding, TextEncoding::Windows1252);
+        store(host, c.writer, c.typed);
+        EXPECT_EQ(readHistoryFile(file).lines, c.after);
+        QFile::remove(file);
+    }
+}
+
+// As with the settings: the folder beside the program is read-only, so the program's
+// directory is the per-user folder; its history is read from beside the program until
+// one is written there, and the one beside the program is never written.
+TEST_F(BadInputTest, HistoryComesFromThePerUserFolderElseFromBesideTheProgram) {
+    for (const auto& w : kWriters) {
+        SCOPED_TRACE(w.name);
+        const QString beside = path(QString::fromLatin1(w.name) + "/bin");
+        const QString perUser = path(QString::fromLatin1(w.name) + "/user");
+        ASSERT_TRUE(QDir().mkpath(beside) && QDir().mkpath(perUser));
+        const QString besideFile = QDir(beside).filePath(historyName(w.writer));
+        const QString ownFile = QDir(perUser).filePath(historyName(w.writer));
+        writeBytes(besideFile, "old\r\n");
+        ScriptedHost own(perUser);
+        own.executableFolder = beside;
+        store(own, w.writer, "new");
+        EXPECT_EQ(readBytes(ownFile),
+                  w.writer == Writer::List ? "old\r\nnew\r\n" : "new\r\nold\r\n");
+        store(own, w.writer, "newer");
+        EXPECT_EQ(readHistoryFile(ownFile).lines.size(), 3) << "the own file is read now";
+        EXPECT_EQ(readBytes(besideFile), "old\r\n");
+    }
+}
+
+// A value holding a line break would come back as two entries: like a path in the recent
+// list it is used as typed and not stored.
+TEST_F(BadInputTest, ValueWithALineBreakIsUsedButNotStored) {
+    for (const auto& w : kWriters) {
+        for (const QString& value : {QStringLiteral("a\r\nb"), QStringLiteral("a\nb"),
+                                     QStringLiteral("a\rb")}) {
+            SCOPED_TRACE(std::string(w.name) + " " + value.toUtf8().toHex().toStdString());
+            const QString file = path(historyName(w.writer));
+            writeBytes(file, "old\r\n");
+            store(host, w.writer, value);
+            EXPECT_TRUE(activeArea().text().contains("\"" + value + "\"")) << "used as typed";
+            EXPECT_EQ(readBytes(file), "old\r\n");
+        }
+    }
+}
+
 TEST_F(BadInputTest, PathWithALineBreakIsNotListedButStillOpensAndSaves) {
     for (const QString& name : {QStringLiteral("two\nlines.html"), QStringLiteral("cr\rhere.html")}) {
         SCOPED_TRACE(name.toStdString());
@@ -330,6 +496,7 @@ TEST_F(BadInputTest, ReencodingIsAskedOnSaveCloseAndExit) {
         writeBytes(file, onDisk);
         host.chooseOpenFile(file);
         openDocument(fresh, host);
+        QFile::remove(path(kSettingsFileName));  // the Open's recent entry; No writes none
         DocumentWindow* w = host.windows().active();
         ASSERT_EQ(w->encoding(), TextEncoding::Windows1252);
         w->textArea().setSelStart(w->textArea().length());

@@ -4,6 +4,7 @@
 #include "dialogs/configdialog.h"
 #include "documents/configuration.h"
 #include "editorfixture.h"
+#include "state/settingsfile.h"
 
 namespace pageloom {
 namespace {
@@ -85,6 +86,47 @@ TEST_F(Configuration, BrowseTakesTheProgramAtOnceAndCancelKeepsIt) {
     EXPECT_EQ(r.filters[0].pattern, "*.exe");
     EXPECT_EQ(r.filters[1].label, "All File(*.*)");
     EXPECT_EQ(r.filters[1].pattern, "*.*");
+}
+
+// What the dialog puts into the settings is written at once, so a run that ends without
+// Exit keeps it; Cancel writes nothing.
+TEST_F(Configuration, TakenSettingsAreWrittenToTheSettingsFileAtOnce) {
+    const QByteArray person =
+        "\r\n[PersonInfo]\r\nName=Bo\r\nCompany=Mill\r\nEmail=bo@example.org\r\n";
+    const struct {
+        const char* name;
+        std::function<void(ScriptedHost&, ConfigDialog&)> end;
+        QByteArray file;  // empty: none written
+    } cases[] = {
+        {"Ok", [](ScriptedHost&, ConfigDialog& d) { d.ok(); },
+         person + "\r\n[Browser]\r\nBrowser=/opt/other\r\n\r\n\r\n"},
+        {"Enter", [](ScriptedHost&, ConfigDialog& d) { d.enterPressed(); },
+         person + "\r\n[Browser]\r\nBrowser=/opt/other\r\n\r\n\r\n"},
+        {"BrowseThenCancel",
+         [](ScriptedHost& h, ConfigDialog& d) {
+             h.chooseOpenFile("/opt/chosen");
+             d.browse();
+             d.cancel();
+         },
+         "\r\n[PersonInfo]\r\nName=Ann\r\nCompany=Loom\r\nEmail=ann@example.org\r\n"
+         "\r\n[Browser]\r\nBrowser=/opt/chosen\r\n\r\n\r\n"},
+        {"Cancel", [](ScriptedHost&, ConfigDialog& d) { d.cancel(); }, {}},
+    };
+    const QString settings = path(kSettingsFileName);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorState fresh;
+        fresh.settings = state.settings;
+        showConfiguration(fresh, host);
+        ASSERT_NE(fresh.configDialog, nullptr);
+        type(*fresh.configDialog);
+        c.end(host, *fresh.configDialog);
+        if (c.file.isEmpty())
+            EXPECT_FALSE(QFileInfo::exists(settings));
+        else
+            EXPECT_EQ(readBytes(settings), c.file);
+        QFile::remove(settings);
+    }
 }
 
 TEST_F(Configuration, ChosenAgainWhileShownItComesToTheFront) {

@@ -149,12 +149,10 @@ TEST(Fuzz, HistoryReaderSettlesOnWhatItWrites) {
         TextEncoding encoding = first.encoding;
         const QByteArray written = historyBytes(first.lines, encoding, first.byteOrderMark);
         const HistoryFile second = historyFromBytes(written);
-        if (second.encoding != encoding) {
-            // Windows-1252 text that starts with "ÿþ" can read back as UTF-16 once
-            // its length is even: the bytes on disk are still the ones written.
-            ASSERT_TRUE(written.startsWith("\xFF\xFE") || written.startsWith("\xFE\xFF")) << "input " << i;
-            continue;
-        }
+        // Also Windows-1252 text that starts with "ÿþ", which could read as UTF-16 once
+        // its length is even.
+        ASSERT_EQ(second.encoding, encoding)
+            << "input " << i << ": " << bytes.toHex().toStdString();
         ASSERT_EQ(second.lines, entries) << "input " << i << ": " << bytes.toHex().toStdString();
         TextEncoding again = second.encoding;
         ASSERT_EQ(historyBytes(second.lines, again, second.byteOrderMark), written) << "input " << i;

@@ -261,6 +261,37 @@ TEST_F(Lists, TypedUrlsAreAppendedAtOncePickedOnesNot) {
     EXPECT_TRUE(activeArea().text().contains("<LI><A HREF=\"a\">3</A>"));
 }
 
+// Another instance rewrites the file by a rename, or takes it away, while the dialog holds
+// it open: the next URL goes to the file that the name stands for then.
+TEST_F(Lists, AUrlGoesToTheFileThatAnotherInstancePutInPlace) {
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> other;
+        QByteArray after;
+    } cases[] = {
+        {"Rewritten",
+         [](const QString& file) {
+             HistoryFile other = readHistoryFile(file);
+             ASSERT_TRUE(rewriteHistoryFile(other, QStringList{"z"} + other.lines));
+         },
+         "z\r\na\r\nu\r\nv\r\n"},
+        {"Removed", [](const QString& file) { ASSERT_TRUE(QFile::remove(file)); }, "v\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(history(), "a\r\n");
+        list([&](ScriptedHost&, ListDialog& d) {
+            d.listTypePicked(Menu);
+            d.urlChanged("u");
+            item(d, "1");
+            c.other(history());
+            d.urlChanged("v");
+            item(d, "2", false);
+        });
+        EXPECT_EQ(readBytes(history()), c.after);
+    }
+}
+
 TEST_F(Lists, AnEntryItsWindows1252FileCannotHoldReadsBackWhole) {
     writeBytes(history(), "caf\xE9\r\n");
     const QString cyrillic = QString::fromUtf8("http://пример.рф/");

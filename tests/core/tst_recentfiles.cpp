@@ -5,6 +5,7 @@
 #include "documents/opendocument.h"
 #include "editorfixture.h"
 #include "state/recentfiles.h"
+#include "state/settingsfile.h"
 
 namespace pageloom {
 namespace {
@@ -44,6 +45,51 @@ TEST_F(RecentFiles, NewFilesAppendUntilFullThenGoToTheTop) {
         EXPECT_EQ(captions(), s.after);
         EXPECT_TRUE(state.view.recentSeparatorVisible);
     }
+}
+
+// Anything longer than a path can be is no file's path, and a huge entry would cost every
+// showing of the File menu: neither the reader nor a document's caption lists one.
+TEST_F(RecentFiles, AnEntryLongerThanAPathCanBeIsNotListed) {
+    const QString longest(4096, QLatin1Char('p'));
+    const QString tooLong = longest + QLatin1Char('p');
+    const struct {
+        const char* name;
+        QString path;
+        bool listed;
+    } cases[] = {{"Longest", longest, true}, {"OneTooMany", tooLong, false},
+                 {"FiftyMegabytes", QString(50'000'000, QLatin1Char('p')), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorState read;
+        readSettingsText(read, "[CurrentFileList]\r\n1=" + c.path + "\r\n2=b\r\n");
+        EXPECT_EQ(read.view.recentEntries.size(), c.listed ? 2 : 1) << "through the settings file";
+        EditorState registered;
+        FakeWindow* w = host.windows().create();
+        w->setCaption(c.path);
+        registerWindow(registered, c.path, SaveStatus::Saved);
+        rememberRecentFile(registered, host);
+        EXPECT_EQ(registered.view.recentEntries.size(), c.listed ? 1 : 0) << "through a caption";
+        host.windows().destroy(w);
+    }
+}
+
+// The list is written when it changes, so a run ended by a crash or a kill keeps it; the
+// current directory stays where it was.
+TEST_F(RecentFiles, AChangedListIsWrittenToTheSettingsFileAtOnce) {
+    const QString settings = path(kSettingsFileName);
+    const QString elsewhere = path("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    writeBytes(path("a.html"), "a");
+    QDir::setCurrent(elsewhere);
+    host.chooseOpenFile(path("a.html"));
+    openDocument(state, host);
+    EXPECT_EQ(readBytes(settings), "[CurrentFileList]\r\n1=" + path("a.html").toUtf8() +
+                                       "\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(QDir::currentPath(), elsewhere);
+    // Already listed: the list and the file stay as they are.
+    QFile::remove(settings);
+    rememberRecentFile(state, host);
+    EXPECT_FALSE(QFileInfo::exists(settings));
 }
 
 TEST_F(RecentFiles, AnEntryWithSpacesAroundItsPathCountsAsListed) {

@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "dialogs/configdialog.h"
 #include "documents/opendocument.h"
@@ -163,6 +164,31 @@ TEST_F(FileDialogTest, QuotedNameIsTakenLiterally) {
     }
     EXPECT_EQ(readBytes(hi), "keep");
     EXPECT_EQ(readBytes(quoted), "<P>said</P>\r\n");
+}
+
+// Qt caches the drawn sizes of an icon under that icon's own key: a dialog that makes its
+// icons anew leaves them in the cache at every showing. Two showings draw the same icons.
+TEST_F(FileDialogTest, EveryShowingDrawsTheSameIcons) {
+    const FileDialogRequest request{{{"All File(*.*)", "*.*"}}, 1, {}};
+    struct Seen {
+        const QAbstractFileIconProvider* provider = nullptr;
+        QList<qint64> buttons;
+    } seen[2];
+    for (Seen& s : seen) {
+        LiteralFileDialog dialog(nullptr);
+        setupFileDialog(dialog, request, FileDialogMode::Open);
+        dialog.setDirectory(dir.path());
+        s.provider = dialog.iconProvider();
+        for (const QToolButton* b : dialog.findChildren<QToolButton*>())
+            if (!b->icon().isNull()) s.buttons << b->icon().cacheKey();
+        auto* folder = dialog.findChild<QComboBox*>("lookInCombo");
+        ASSERT_NE(folder, nullptr);
+        ASSERT_FALSE(folder->itemIcon(0).isNull());
+        s.buttons << folder->itemIcon(0).cacheKey();
+    }
+    EXPECT_EQ(seen[0].provider, seen[1].provider);
+    EXPECT_GE(seen[0].buttons.size(), 5) << "back, forward, parent, new folder, the folder box";
+    EXPECT_EQ(seen[0].buttons, seen[1].buttons);
 }
 
 TEST(FilePattern, MatchesLikeTheSystemsOwnDialog) {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <signal.h>
 
 #include "app/mainwindow.h"
@@ -19,6 +20,7 @@
 #include "journaltext.h"
 #include "scriptedhost.h"
 #include "state/commonoperations.h"
+#include "state/settingsfile.h"
 
 namespace pageloom {
 namespace {
@@ -117,6 +119,33 @@ TEST_F(KilledProgram, SighupWritesTheJournalAtOnceAndEnds) {
     EXPECT_EQ(m_child.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(entriesBelow(root()).size(), 1);
     expectRecovered();
+}
+
+// Every signal that asks the program to end keeps the documents and the settings of the run.
+TEST_F(KilledProgram, EndingSignalsWriteTheJournalAndTheSettings) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        const QString settings = QDir(m_program.path()).filePath(kSettingsFileName);
+        QFile::remove(settings);
+        start(600000);
+        end(signal);
+        EXPECT_EQ(m_child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_child.exitCode(), 0);
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("\r\nName=Signalled\r\n"));
+        ASSERT_EQ(entriesBelow(root()).size(), 1);
+        expectRecovered();
+    }
+}
+
+// A closed output pipe must not end the program: it goes on until it is asked to end.
+TEST_F(KilledProgram, SigpipeDoesNotEndTheProgram) {
+    start(600000);
+    ::kill(pid_t(m_child.processId()), SIGPIPE);
+    end(SIGTERM);  // the lower signal is taken first when both are pending
+    EXPECT_EQ(m_child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_child.exitCode(), 0);
 }
 
 TEST_F(KilledProgram, SigkillAfterTheJournalWasWrittenLosesNothing) {

@@ -1,4 +1,5 @@
-// A program killed by the recovery tests: the real main window with one unsaved document.
+// A program killed by the recovery tests: the real main window with one unsaved document
+// and a name in its settings.
 // Usage: journalchild PROGRAM_DIRECTORY JOURNAL_DELAY_MS; prints "ready" once typed into.
 #include <QApplication>
 #include <cstdio>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     document->setCaption(QStringLiteral("Untitle1.html"));
     document->textArea().setText(pageloom::journalTestText());
     pageloom::registerWindow(window.state(), document->caption(), pageloom::SaveStatus::Unsaved);
+    window.state().settings.name = QStringLiteral("Signalled");  // typed in this run
     window.render();
     std::fputs("ready\n", stdout);
     std::fflush(stdout);

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
+#include <QToolButton>
 
 namespace pageloom {
 
@@ -77,6 +80,23 @@ QString literalTypedPath(const QFileDialog& dialog) {
                                .absoluteFilePath(QDir::fromNativeSeparators(edit->text())));
 }
 
+// Each dialog would make its icons anew, and Qt keeps the drawn sizes of every icon in its
+// pixmap cache under that icon's own key, long after the dialog is gone: about 17 KB a
+// showing, up to the cache's 10 MB. Every file dialog of the run draws the same icons.
+void shareIcons(QFileDialog& dialog) {
+    static auto* const provider = new QFileIconProvider;  // for the whole run
+    static auto* const buttons = new QHash<QString, QIcon>;
+    dialog.setIconProvider(provider);
+    // The folder box copied the icons the dialog was made with: it takes them again.
+    dialog.setHistory(dialog.history());
+    for (QToolButton* button : dialog.findChildren<QToolButton*>()) {
+        if (button->objectName().isEmpty()) continue;
+        auto it = buttons->find(button->objectName());
+        if (it == buttons->end()) it = buttons->insert(button->objectName(), button->icon());
+        button->setIcon(*it);
+    }
+}
+
 }  // namespace
 
 QString LiteralFileDialog::chosenFile() const {
@@ -110,6 +130,7 @@ void LiteralFileDialog::accept() {
 
 void setupFileDialog(QFileDialog& dialog, const FileDialogRequest& request, FileDialogMode mode) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    shareIcons(dialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode == FileDialogMode::Open ? QFileDialog::AcceptOpen
                                                       : QFileDialog::AcceptSave);
