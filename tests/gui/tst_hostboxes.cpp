@@ -1,6 +1,7 @@
 // The host's own boxes in the real window: message and input boxes wide enough for their
 // titles with a close button only, and the print dialog's first field focused.
 #include <QApplication>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -80,7 +81,9 @@ TEST_F(HostBoxes, PrintDialogOpensWithItsFirstFieldFocused) {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         focused = QApplication::focusWidget();
-        inside = focused && dialog->isAncestorOf(focused) && focused->isVisible();
+        // The printer's name, not the Print button.
+        inside = focused && dialog->isAncestorOf(focused) && focused->isVisible() &&
+                 qobject_cast<QComboBox*>(focused);
         dialog->reject();
     });
     trigger("mnuPrint");

@@ -109,7 +109,8 @@ TEST_F(PrintAfterFailure, AJobThatFailedAtBeginLeavesThePrinterReadyForTheNext) 
     atModal<QMessageBox>({}, answer);
     click("imgPrinter");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("Printing Error !")) << qPrintable(messages[0]);
+    // The message as ever, and why on a line of its own.
+    EXPECT_EQ(messages[0], "Printing Error !\n" + kNoPrinterText);
 
     device.setOutputFileName(pdf());
     ASSERT_EQ(device.outputFileName(), pdf());

@@ -80,15 +80,34 @@ void widenToTitle(QMessageBox& box, const QString& title) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// The first control the user can type into or press, in the dialog's Tab order.
-void focusFirstField(QWidget& dialog) {
-    for (QWidget* w = dialog.nextInFocusChain(); w && w != &dialog; w = w->nextInFocusChain()) {
-        if (w->isVisibleTo(&dialog) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
+// Puts the focus on the first control in the dialog's Tab order the first time the
+// dialog becomes active, after the dialog has placed it itself.
+class FirstFieldOnActivation : public QObject {
+public:
+    explicit FirstFieldOnActivation(QWidget& dialog) : m_dialog(dialog) {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_dialog && event->type() == QEvent::WindowActivate) {
+            m_dialog.removeEventFilter(this);
+            QTimer::singleShot(0, &m_dialog, [dialog = &m_dialog] { focusFirstField(*dialog); });
+        }
+        return false;
+    }
+
+private:
+    static void focusFirstField(QWidget& dialog) {
+        for (QWidget* w = dialog.nextInFocusChain(); w && w != &dialog; w = w->nextInFocusChain()) {
+            if (w->isVisibleTo(&dialog) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
         }
     }
-}
+    QWidget& m_dialog;
+};
 
 }  // namespace
 
@@ -184,8 +203,9 @@ std::optional<PrintRequest> QtHost::printDialog(const PrintRequest& preset) {
     dialog.setMinMax(1, 9999);
     if (preset.fromPage > 0) dialog.setFromTo(preset.fromPage, preset.toPage);
     if (preset.copies > 0) device().setCopyCount(preset.copies);
-    // Qt's dialog opens with no field focused; the user's first key belongs to the first.
-    QTimer::singleShot(0, &dialog, [&dialog] { focusFirstField(dialog); });
+    // Qt's dialog gives the focus to its Print button when it comes up; the user's first
+    // key belongs to the first field.
+    FirstFieldOnActivation first(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const bool range = device().printRange() == QPrinter::PageRange;
     return PrintRequest{range ? device().fromPage() : 0, range ? device().toPage() : 0,
