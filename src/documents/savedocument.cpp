@@ -77,9 +77,8 @@ void saveDocumentAs(EditorState& state, Host& host) {
     if (!chosen || chosen->isEmpty()) return;
     const QString name = *chosen;
     if (QFileInfo::exists(name) &&
-        host.messageBox(kQuoteMark + name + kQuoteMark +
-                            QStringLiteral(" already existing.\r\rReplace existing file ?"),
-                        MessageStyle::QuestionYesNo) != Answer::Yes)
+        host.messageBox(replaceExistingFileQuestion(name), MessageStyle::QuestionYesNo) !=
+            Answer::Yes)
         return;
     // The new name stays even when the write fails.
     window->setCaption(name);

@@ -12,6 +12,7 @@ void Printer::print(const QString& text, bool lineEnd) {
     if (inRange() && !m_failed) {
         bool ok = true;
         if (!m_begun) {
+            m_tried = true;
             ok = beginDocument();
             m_begun = ok;
         } else if (!m_pageBegun) {
@@ -47,16 +48,19 @@ void Printer::setPageRange(int from, int to) {
 bool Printer::endDoc() {
     bool ok = !m_failed;
     if (m_begun) ok = endDocument() && ok;
+    else if (m_tried) abortDocument();  // a device that failed to begin may still be held
     reset();
     return ok;
 }
 
 void Printer::abortDoc() {
-    if (m_begun) abortDocument();
+    // A device that failed to begin may still hold the job: release it too.
+    if (m_tried) abortDocument();
     reset();
 }
 
 void Printer::reset() {
+    m_tried = false;
     m_begun = false;
     m_pageBegun = false;
     m_devicePages = 0;

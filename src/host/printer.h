@@ -5,6 +5,10 @@
 
 namespace pageloom {
 
+// The reason given when there is no device to print on.
+inline const QString kNoPrinterText =
+    QStringLiteral("No printer is set up. Choose a printer, or Print to File, in File > Print...");
+
 // The printer's paper orientation; the numbers are the printer's own (1 and 2).
 enum class PaperOrientation { Portrait = 1, Landscape = 2 };
 
@@ -53,12 +57,18 @@ public:
     virtual void setCopies(int copies) = 0;
     virtual int copies() const = 0;
 
+    // The file a job would write, when the device is a file; empty for a real printer.
+    virtual QString outputFile() const { return {}; }
+
     // Sends the document to the device; false when the device failed at any point.
     bool endDoc();
     // Drops what was drawn since the document began; the next print starts afresh.
     void abortDoc();
     // True once the device failed in this document.
     bool failed() const { return m_failed; }
+    // Why the device failed, for the user, when it can tell; empty otherwise. Kept until
+    // the next document begins.
+    virtual QString failureReason() const { return {}; }
     // Device pages drawn on in this document.
     int devicePages() const { return m_devicePages; }
 
@@ -81,6 +91,7 @@ private:
     int m_page = 1;
     int m_from = 0;
     int m_to = 0;
+    bool m_tried = false;  // the device was asked to begin, whether or not it did
     bool m_begun = false;
     bool m_pageBegun = false;
     int m_devicePages = 0;

@@ -2,7 +2,10 @@
 #include "printing/printcommands.h"
 
 #include "dialogs/pagesetupdialog.h"
+#include <QFileInfo>
+
 #include "printing/printdocument.h"
+#include "state/commonoperations.h"
 
 namespace pageloom {
 
@@ -31,15 +34,37 @@ void printWithDialog(EditorState& state, Host& host) {
     printer.setCopies(1);
 }
 
+namespace {
+
+// The prints without a dialog go to wherever the last one went; when that is a file
+// already there, it is replaced only on a Yes. The print dialog asks this itself.
+bool mayReplacePrintFile(Host& host) {
+    const QString file = host.printer().outputFile();
+    if (file.isEmpty() || !QFileInfo::exists(file)) return true;
+    return host.messageBox(replaceExistingFileQuestion(file), MessageStyle::QuestionYesNo) ==
+           Answer::Yes;
+}
+
+// Prints at once, the printer as it is.
+void printAsItIs(EditorState& state, Host& host) {
+    if (mayReplacePrintFile(host)) printDocument(state, host);
+}
+
+}  // namespace
+
 void printFromToolbar(EditorState& state, Host& host) {
     if (!state.isActive()) return;
-    printDocument(state, host);
+    printAsItIs(state, host);
 }
 
 void previewDocument(EditorState& state, Host& host) {
     if (!host.windows().active()) return;
-    host.printer().setOrientation(paperOrientation(state.printOrientation));
+    // Shown in the page setup's orientation, the printer left as it was.
+    Printer& printer = host.printer();
+    const PaperOrientation before = printer.orientation();
+    printer.setOrientation(paperOrientation(state.printOrientation));
     host.printPreview([&](Printer& pages) { printDocument(state, host, pages); });
+    printer.setOrientation(before);
 }
 
 void openPageSetup(EditorState& state, Host& host) {
@@ -47,7 +72,7 @@ void openPageSetup(EditorState& state, Host& host) {
                               state.bottomMargin};
     // Prints with what was last confirmed, not with the values being edited.
     PageSetupDialog dialog(margins, paperOrientation(state.printOrientation),
-                           [&] { printDocument(state, host); });
+                           [&] { printAsItIs(state, host); });
     host.showDialog(dialog);
     if (!dialog.accepted()) return;
     const PageMargins& m = dialog.margins();

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "files/savefile.h"
 #include "files/textcodec.h"
 
 namespace pageloom {
@@ -28,11 +27,16 @@ QStringList fileLines(const QString& content) {
     return lines;
 }
 
-// Writes the text and one line break to the print file and reads it back.
+// Writes the text and one line break to the print file and reads it back. The file is
+// deleted at once, so it is written plainly: a durable write would only cost fsyncs.
 std::optional<QStringList> throughPrintFile(const QString& path, const QString& text) {
     TextEncoding encoding = TextEncoding::Utf8;
-    if (!writeFileAtomically(path, encodeTextLosslessly(text + kLineBreak, encoding)))
-        return std::nullopt;
+    const QByteArray out = encodeTextLosslessly(text + kLineBreak, encoding);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return std::nullopt;
+        if (file.write(out) != out.size() || !file.flush()) return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
@@ -119,7 +123,10 @@ void printDocument(EditorState& state, Host& host, Printer& printer) {
     }
     QFile::remove(path);
     host.setMousePointer(MousePointer::Default);
-    if (!ok) host.messageBox(kPrintErrorText, MessageStyle::Stop, kPrintErrorTitle);
+    if (ok) return;
+    const QString reason = printer.failureReason();
+    host.messageBox(reason.isEmpty() ? kPrintErrorText : kPrintErrorText + QLatin1Char('\n') + reason,
+                    MessageStyle::Stop, kPrintErrorTitle);
 }
 
 }  // namespace pageloom

@@ -52,4 +52,9 @@ void unregisterWindow(EditorState& state, const QString& caption) {
     }
 }
 
+QString replaceExistingFileQuestion(const QString& path) {
+    return kQuoteMark + path + kQuoteMark +
+           QStringLiteral(" already existing.\r\rReplace existing file ?");
+}
+
 }  // namespace pageloom

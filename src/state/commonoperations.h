@@ -25,4 +25,7 @@ void registerWindow(EditorState& state, const QString& caption, SaveStatus statu
 // Removes the slot of a closing window; the last one disables the document commands.
 void unregisterWindow(EditorState& state, const QString& caption);
 
+// The question before a file that exists is replaced: the path between QuoteMarks.
+QString replaceExistingFileQuestion(const QString& path);
+
 }  // namespace pageloom

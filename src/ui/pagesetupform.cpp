@@ -18,15 +18,14 @@ namespace pageloom {
 
 namespace {
 
-// The preview is laid out in twips; the screen has 15 to a pixel at 96 dots an inch.
-constexpr int kTwipsPerPixel = 15;
 // Room for both papers: landscape reaches 2200 across, portrait 2600 down.
 constexpr int kPreviewWidth = 2400;
 constexpr int kPreviewHeight = 2800;
 
-int px(int twips) { return twips / kTwipsPerPixel; }
-
-QRect pixels(const PreviewRect& r) { return {px(r.left), px(r.top), px(r.width), px(r.height)}; }
+QRect pixels(const PreviewRect& r, const QWidget* w) {
+    return {twipsToPixels(r.left, w), twipsToPixels(r.top, w, Qt::Vertical),
+            twipsToPixels(r.width, w), twipsToPixels(r.height, w, Qt::Vertical)};
+}
 
 struct MarginControls {
     const char* box;
@@ -89,7 +88,8 @@ PageSetupForm::PageSetupForm(PageSetupDialog& logic, QWidget* parent)
     // The preview places its paper by hand, in the twip geometry of the logic.
     m_preview = new QGroupBox(QStringLiteral("Preview"));
     m_preview->setObjectName(QStringLiteral("framPreview"));
-    m_preview->setFixedSize(px(kPreviewWidth), px(kPreviewHeight));
+    m_preview->setFixedSize(twipsToPixels(kPreviewWidth, this),
+                            twipsToPixels(kPreviewHeight, this, Qt::Vertical));
     m_paper = new QFrame(m_preview);
     m_paper->setObjectName(QStringLiteral("imgWpaper"));
     m_paper->setStyleSheet(
@@ -128,8 +128,8 @@ void PageSetupForm::refresh() {
     const bool landscape = m_logic.orientation() == PaperOrientation::Landscape;
     m_portrait->setChecked(!landscape);
     m_landscape->setChecked(landscape);
-    m_paper->setGeometry(pixels(m_logic.paper()));
-    m_document->setGeometry(pixels(m_logic.document()));
+    m_paper->setGeometry(pixels(m_logic.paper(), this));
+    m_document->setGeometry(pixels(m_logic.document(), this));
 }
 
 }  // namespace pageloom

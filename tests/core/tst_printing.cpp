@@ -273,7 +273,8 @@ TEST_F(Printing, PreviewLaysOutThePagesOnThePreviewPrinterOnly) {
     EXPECT_TRUE(host.recorder.documents.isEmpty());
     ASSERT_EQ(host.previewRecorder.documents.size(), 1);
     EXPECT_EQ(host.previewRecorder.sheets(), 2);
-    EXPECT_EQ(host.recorder.orientation(), PaperOrientation::Landscape);
+    // Shown as the page setup has it, and the printer left as it was.
+    EXPECT_EQ(host.recorder.orientation(), PaperOrientation::Portrait);
 }
 
 TEST(NumberPictures, FormatLikeTheirPicture) {

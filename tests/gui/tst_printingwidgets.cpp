@@ -9,9 +9,11 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include "printingwindow.h"
+#include "ui/widgets.h"
 
 namespace pageloom {
 namespace {
@@ -39,9 +41,14 @@ TEST_F(PrintingWidgets, PageSetupShowsItsControlsTakesDigitsOnlyAndStoresOnOk) {
         EXPECT_TRUE(portrait->isChecked());
         QWidget* paper = child<QWidget>(form, "imgWpaper");
         QWidget* document = child<QWidget>(form, "lblDocument");
-        // 15 twips a pixel: paper 360, 600, 1600 x 2000; rectangle 165, 205, 1270 x 1590.
-        EXPECT_EQ(paper->geometry(), QRect(24, 40, 106, 133));
-        EXPECT_EQ(document->geometry(), QRect(11, 13, 84, 106));
+        // Twips to pixels at the form's own density, rounded as everywhere else:
+        // paper 360, 600, 1600 x 2000; rectangle 165, 205, 1270 x 1590.
+        const auto at = [form](int l, int t, int w, int h) {
+            return QRect(twipsToPixels(l, form), twipsToPixels(t, form, Qt::Vertical),
+                         twipsToPixels(w, form), twipsToPixels(h, form, Qt::Vertical));
+        };
+        EXPECT_EQ(paper->geometry(), at(360, 600, 1600, 2000));
+        EXPECT_EQ(document->geometry(), at(165, 205, 1270, 1590));
         EXPECT_EQ(document->parentWidget(), paper);
         EXPECT_EQ(paper->parentWidget(), child<QWidget>(form, "framPreview"));
 
@@ -51,13 +58,13 @@ TEST_F(PrintingWidgets, PageSetupShowsItsControlsTakesDigitsOnlyAndStoresOnOk) {
         QTest::keyClicks(left, "a-.7x1234");  // letters, sign and point are dropped
         EXPECT_EQ(left->text(), "712");
         // Each keystroke is a change: 71 moves the rectangle, 712 would not fit and leaves it.
-        EXPECT_EQ(document->geometry(), QRect((8 * 71 + 5) / 15, 13, (1600 - 8 * 91 - 10) / 15, 106));
+        EXPECT_EQ(document->geometry(), at(8 * 71 + 5, 205, 1600 - 8 * 91 - 10, 1590));
         left->selectAll();
         QTest::keyClick(left, Qt::Key_Backspace);  // empty is 0
-        EXPECT_EQ(document->geometry(), QRect(0, 13, 95, 106));
+        EXPECT_EQ(document->geometry(), at(5, 205, 1600 - 8 * 20 - 10, 1590));
         QTest::keyClicks(child<QLineEdit>(form, "txtTop"), "0");  // "250"
         child<QRadioButton>(form, "optLandscape")->click();
-        EXPECT_EQ(paper->geometry(), QRect(13, 56, 133, 106));
+        EXPECT_EQ(paper->geometry(), at(200, 840, 2000, 1600));
         child<QPushButton>(form, "cmdOK")->click();
     });
     trigger("mnuPageSetup");
@@ -137,6 +144,74 @@ TEST_F(PrintingWidgets, PrintPreviewShowsThePagesBeforePaperIsSpent) {
     EXPECT_GE(pages, 2);
     click("imgPrinter");
     EXPECT_EQ(pages, pdfPages());
+}
+
+}  // namespace
+}  // namespace pageloom
+
+namespace pageloom {
+namespace {
+
+using PrintingChoices = PrintingWindow;
+
+TEST_F(PrintingChoices, PreviewShowsTheWholeDocumentAndLeavesThePrinterAsItWas) {
+    openDocument("short.html", "one page only");
+    QPrinter& device = window.host().printer().device();
+    // As a print of pages 2 to 3 from the print dialog leaves it.
+    device.setPrintRange(QPrinter::PageRange);
+    device.setFromTo(2, 3);
+    window.state().printOrientation = PrintOrientation::Landscape;
+    int pages = -1;
+    QPageLayout::Orientation shown = QPageLayout::Portrait;
+    atModal<QPrintPreviewDialog>("frmPrintPreview", [&](QPrintPreviewDialog* d) {
+        pages = d->findChild<QPrintPreviewWidget*>()->pageCount();
+        shown = d->printer()->pageLayout().orientation();
+        d->reject();
+    });
+    trigger("mnuPrintPreview");
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(shown, QPageLayout::Landscape);
+    EXPECT_EQ(device.printRange(), QPrinter::PageRange);
+    EXPECT_EQ(device.fromPage(), 2);
+    EXPECT_EQ(device.toPage(), 3);
+    EXPECT_EQ(device.pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+TEST_F(PrintingChoices, PreviewTakesMostOfTheScreensHeight) {
+    openDocument("page.html", "text");
+    int height = 0;
+    atModal<QPrintPreviewDialog>("frmPrintPreview", [&](QPrintPreviewDialog* d) {
+        height = d->height();
+        d->reject();
+    });
+    trigger("mnuPrintPreview");
+    const int available = window.screen()->availableGeometry().height();
+    EXPECT_GE(height, available * 3 / 4);
+    EXPECT_LE(height, available);
+}
+
+TEST_F(PrintingChoices, APrintWithoutTheDialogAsksBeforeReplacingAFileThatExists) {
+    openDocument("page.html", "new text");
+    QFile old(pdf());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old bytes");
+    old.close();
+    struct Case {
+        QMessageBox::StandardButton answer;
+        bool replaced;
+    };
+    for (const Case& c : {Case{QMessageBox::No, false}, Case{QMessageBox::Yes, true}}) {
+        QString question;
+        atModal<QMessageBox>({}, [&](QMessageBox* box) {
+            question = box->text();
+            box->button(c.answer)->click();
+        });
+        click("imgPrinter");
+        EXPECT_EQ(question, "\"" + pdf() + "\" already existing.\n\nReplace existing file ?");
+        QFile now(pdf());
+        ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+        EXPECT_EQ(now.readAll() != "old bytes", c.replaced);
+    }
 }
 
 }  // namespace

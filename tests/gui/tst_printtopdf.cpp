@@ -1,5 +1,6 @@
 // End to end: a document printed through QPrinter to PDF, read back with poppler's tools.
 #include <QDate>
+#include <QMessageBox>
 
 #include "printingwindow.h"
 
@@ -84,6 +85,46 @@ TEST_F(PrintToPdf, PageRangeAndLandscapeReachThePdf) {
     ASSERT_TRUE(info);
     // Letter turned: 792 points across, 612 down.
     EXPECT_TRUE(info->contains("792 x 612")) << qPrintable(*info);
+}
+
+}  // namespace
+}  // namespace pageloom
+
+namespace pageloom {
+namespace {
+
+using PrintAfterFailure = PrintingWindow;
+
+// With no usable device (here: a PDF printer with no file) the job fails at its very
+// start; the one printer must still take the next job, to a PDF file.
+TEST_F(PrintAfterFailure, AJobThatFailedAtBeginLeavesThePrinterReadyForTheNext) {
+    openDocument("page.html", "hello\r\nsecond line");
+    QPrinter& device = window.host().printer().device();
+    device.setOutputFileName(QString());
+    QStringList messages;
+    const auto answer = [&](QMessageBox* box) {
+        messages << box->text();
+        box->accept();
+    };
+    atModal<QMessageBox>({}, answer);
+    click("imgPrinter");
+    ASSERT_EQ(messages.size(), 1);
+    // The message as ever, and why on a line of its own.
+    EXPECT_EQ(messages[0], "Printing Error !\n" + kNoPrinterText);
+
+    device.setOutputFileName(pdf());
+    ASSERT_EQ(device.outputFileName(), pdf());
+    QTimer closer;  // answers a message, should one come, so a failure cannot hang the test
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) answer(box);
+    });
+    closer.start(20);
+    click("imgPrinter");
+    closer.stop();
+    EXPECT_EQ(messages.size(), 1) << qPrintable(messages.join('|'));
+    const std::optional<QString> out = poppler("pdftotext", {"-layout", pdf(), "-"});
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->contains("second line")) << qPrintable(*out);
 }
 
 }  // namespace

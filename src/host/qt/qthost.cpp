@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -53,6 +55,62 @@ void showLabelsAsPlainText(QWidget& dialog) {
     for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
 }
 
+// A dialog the user cannot resize gets a close button only: minimising a modal box
+// would take the whole program off the screen with it.
+void closeButtonOnly(QWidget& dialog) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+}
+
+// The width at which the window manager shows the whole title beside its buttons. Title
+// fonts are bold and often larger than the program's; the buttons take about three
+// title-bar heights.
+int widthForTitle(const QWidget& dialog, const QString& title) {
+    QFont font = dialog.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) * 5 / 4 + 4 * metrics.height() + 48;
+}
+
+// A message box sizes itself from its text and ignores a minimum width; a spacer across
+// its grid is the width it keeps to.
+void widenToTitle(QMessageBox& box, const QString& title) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return box.setMinimumWidth(widthForTitle(box, title));
+    grid->addItem(new QSpacerItem(widthForTitle(box, title), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// Puts the focus on the first control in the dialog's Tab order the first time the
+// dialog becomes active, after the dialog has placed it itself.
+class FirstFieldOnActivation : public QObject {
+public:
+    explicit FirstFieldOnActivation(QWidget& dialog) : m_dialog(dialog) {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_dialog && event->type() == QEvent::WindowActivate) {
+            m_dialog.removeEventFilter(this);
+            QTimer::singleShot(0, &m_dialog, [dialog = &m_dialog] { focusFirstField(*dialog); });
+        }
+        return false;
+    }
+
+private:
+    static void focusFirstField(QWidget& dialog) {
+        for (QWidget* w = dialog.nextInFocusChain(); w && w != &dialog; w = w->nextInFocusChain()) {
+            if (w->isVisibleTo(&dialog) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    }
+    QWidget& m_dialog;
+};
+
 }  // namespace
 
 QtHost::QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirectory)
@@ -71,7 +129,9 @@ QtHost::QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirect
 
 Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QString& title) {
     QMessageBox box(&m_main);
-    box.setWindowTitle(title.isEmpty() ? kApplicationTitle : title);
+    const QString caption = title.isEmpty() ? kApplicationTitle : title;
+    closeButtonOnly(box);
+    box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n"))
                     .replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -106,6 +166,7 @@ Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QStri
         neither->hide();
         box.setEscapeButton(neither);
     }
+    widenToTitle(box, caption);
     switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;
@@ -119,14 +180,16 @@ QString QtHost::inputBox(const QString& prompt, const QString& title) {
     QInputDialog box(focus.parent());
     const QString caption = title.isEmpty() ? kApplicationTitle : title;
     box.setObjectName(QStringLiteral("inputBox"));
+    closeButtonOnly(box);
     box.setWindowTitle(caption);
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(prompt);
     showLabelsAsPlainText(box);
-    // Wide enough for the whole title beside the title bar's buttons.
-    QFont titleFont = box.font();
-    titleFont.setBold(true);
-    box.setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(caption) + 160);
+    // The box lays itself out at its first size hint and keeps to its layout's minimum.
+    box.minimumSizeHint();
+    if (QLayout* layout = box.layout())
+        layout->addItem(new QSpacerItem(widthForTitle(box, caption), 0, QSizePolicy::Minimum,
+                                        QSizePolicy::Fixed));
     if (box.exec() != QDialog::Accepted) return {};
     return box.textValue();
 }
@@ -156,6 +219,9 @@ std::optional<PrintRequest> QtHost::printDialog(const PrintRequest& preset) {
     dialog.setMinMax(1, 9999);
     if (preset.fromPage > 0) dialog.setFromTo(preset.fromPage, preset.toPage);
     if (preset.copies > 0) device().setCopyCount(preset.copies);
+    // Qt's dialog gives the focus to its Print button when it comes up; the user's first
+    // key belongs to the first field.
+    FirstFieldOnActivation first(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const bool range = device().printRange() == QPrinter::PageRange;
     return PrintRequest{range ? device().fromPage() : 0, range ? device().toPage() : 0,
@@ -275,7 +341,15 @@ void QtHost::setMousePointer(MousePointer pointer) {
 }
 
 void QtHost::printPreview(const std::function<void(Printer&)>& draw) {
-    QPrintPreviewDialog dialog(&device(), &m_main);
+    // The preview shows the whole document whatever the last job printed, and leaves the
+    // printer's range as that job set it.
+    QPrinter& printer = device();
+    const QPrinter::PrintRange range = printer.printRange();
+    const int from = printer.fromPage();
+    const int to = printer.toPage();
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    QPrintPreviewDialog dialog(&printer, &m_main);
     dialog.setObjectName(QStringLiteral("frmPrintPreview"));
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* device) {
@@ -285,8 +359,14 @@ void QtHost::printPreview(const std::function<void(Printer&)>& draw) {
             pages.setPageRange(device->fromPage(), device->toPage());
         draw(pages);
     });
-    dialog.resize(m_main.width() * 9 / 10, m_main.height() * 9 / 10);
+    // Large enough to read a page: most of the screen's height, a page's width.
+    const QRect room = (m_main.screen() ? m_main.screen() : QGuiApplication::primaryScreen())
+                           ->availableGeometry();
+    const int height = room.height() * 4 / 5;
+    dialog.resize(qMin(room.width(), height * 9 / 10), height);
     dialog.exec();
+    printer.setPrintRange(range);
+    printer.setFromTo(from, to);
 }
 
 QPrinter& QtHost::device() {

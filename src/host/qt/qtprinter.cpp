@@ -68,7 +68,19 @@ void QtPrinter::setOrientation(PaperOrientation orientation) {
     m_metrics.reset();
 }
 
+QString QtPrinter::outputFile() const {
+    return m_device.outputFormat() == QPrinter::PdfFormat ? m_device.outputFileName() : QString();
+}
+
 bool QtPrinter::beginDocument() {
+    m_failureReason.clear();
+    // With no printer installed Qt falls back to a PDF printer without a file. Beginning
+    // on it fails and leaves the device marked active for good, so that no later job (a
+    // print to a file included) could start: refuse it before it begins.
+    if (m_device.outputFormat() == QPrinter::PdfFormat && m_device.outputFileName().isEmpty()) {
+        m_failureReason = kNoPrinterText;
+        return false;
+    }
     if (!m_painter.begin(&m_device)) return false;
     m_painter.setFont(m_font);
     m_painter.setPen(Qt::black);
@@ -85,8 +97,8 @@ bool QtPrinter::drawText(int x, int y, const QString& text) {
 bool QtPrinter::endDocument() { return m_painter.end(); }
 
 void QtPrinter::abortDocument() {
-    m_device.abort();
     if (m_painter.isActive()) m_painter.end();
+    m_device.abort();
 }
 
 }  // namespace pageloom

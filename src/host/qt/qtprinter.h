@@ -27,6 +27,8 @@ public:
     void setOrientation(PaperOrientation orientation) override;
     void setCopies(int copies) override { m_device.setCopyCount(copies < 1 ? 1 : copies); }
     int copies() const override { return m_device.copyCount(); }
+    QString failureReason() const override { return m_failureReason; }
+    QString outputFile() const override;
 
 protected:
     bool beginDocument() override;
@@ -44,6 +46,7 @@ private:
     QFont m_font;
     QPainter m_painter;
     mutable std::optional<QFontMetricsF> m_metrics;
+    QString m_failureReason;
 };
 
 }  // namespace pageloom
