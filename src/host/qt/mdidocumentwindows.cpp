@@ -20,6 +20,13 @@ MdiDocumentWindow::MdiDocumentWindow(quint64 id, QString baseDirectory)
         for (QAction* action : menu->actions()) action->setShortcuts({});
 }
 
+void MdiDocumentWindow::setCaption(const QString& caption) {
+    m_caption = caption;
+    // "[*]" in a caption would be read as the mark: doubled, Qt shows it as written.
+    setWindowTitle(QString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) +
+                   QStringLiteral("[*]"));
+}
+
 void MdiDocumentWindow::destroyWindow() {
     m_destroying = true;
     close();
@@ -43,6 +50,8 @@ MdiDocumentWindow* MdiDocumentWindows::create() {
     connect(&window->textArea(), &ScintillaTextArea::keyTyped, this, &MdiDocumentWindows::keyTyped);
     connect(&window->textArea(), &ScintillaTextArea::changedBehind, this,
             &MdiDocumentWindows::changedBehind);
+    connect(&window->textArea(), &ScintillaTextArea::completionChosen, this,
+            &MdiDocumentWindows::completionChosen);
     connect(window, &MdiDocumentWindow::closeRequested, this, &MdiDocumentWindows::closeRequested);
     connect(window, &MdiDocumentWindow::surfaceHovered, this, &MdiDocumentWindows::surfaceHovered);
     m_area.addSubWindow(window);

@@ -52,6 +52,8 @@ public:
 
     // Called after a modeless dialog handled an event, so the main window can redraw.
     std::function<void()> modelessChanged;
+    // Called by quit() before the event loop is told to end.
+    std::function<void()> quitting;
 
 private:
     QWidget& m_main;
