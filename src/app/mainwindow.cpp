@@ -348,7 +348,8 @@ void MainWindow::render() {
     if (QAction* undo = m_menus.actions.value(QString::fromLatin1(ids::mnuUndo)))
         undo->setText(undoCaption(m_state.undo.direction));
     for (DocumentWindow* w : m_host->windows().all())
-        static_cast<MdiDocumentWindow*>(w)->setWindowModified(hasUnsavedSlot(m_state, w->caption()));
+        static_cast<MdiDocumentWindow*>(w)->setWindowModified(
+            hasUnsavedSlot(m_state, w->caption()));
     if (m_state.lastFolder != m_keptFolder) {
         m_keptFolder = m_state.lastFolder;
         userSettings().setValue(QStringLiteral("lastFolder"), m_keptFolder);
@@ -403,7 +404,9 @@ QMenu* MainWindow::buildContextMenu() {
     // The Edit menu's own items, so the caption of Undo and every enabling rule are theirs.
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("mnuTextContext"));
-    auto item = [this, menu](const char* id) { menu->addAction(m_menus.actions.value(QString::fromLatin1(id))); };
+    auto item = [this, menu](const char* id) {
+        menu->addAction(m_menus.actions.value(QString::fromLatin1(id)));
+    };
     item(ids::mnuUndo);
     menu->addSeparator();
     item(ids::mnuCut);
@@ -412,7 +415,8 @@ QMenu* MainWindow::buildContextMenu() {
     item(ids::mnuDelete);
     menu->addSeparator();
     item(ids::mnuSelectAll);
-    connect(menu, &QMenu::aboutToShow, this, [this] { run(QString::fromLatin1(ids::editMenuOpenEvent)); });
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { run(QString::fromLatin1(ids::editMenuOpenEvent)); });
     return menu;
 }
 

@@ -57,7 +57,8 @@ QString dialogStartFolder(EditorState& state, Host& host) {
         const QString folder = QFileInfo(caption).absolutePath();
         if (QFileInfo(folder).isDir()) return QDir::toNativeSeparators(folder);
     }
-    if (!state.lastFolder.isEmpty() && QFileInfo(state.lastFolder).isDir()) return state.lastFolder;
+    if (!state.lastFolder.isEmpty() && QFileInfo(state.lastFolder).isDir())
+        return state.lastFolder;
     return {};
 }
 

@@ -19,9 +19,9 @@ constexpr qsizetype kLookBack = 2048;
 
 // Elements without an end tag: never the innermost open one.
 const QSet<QString>& emptyElements() {
-    static const QSet<QString> names{"AREA", "BASE",  "BASEFONT", "BR",   "FRAME",  "HR",
-                                     "IMG",  "INPUT", "ISINDEX",  "LINK", "META",   "NEXTID",
-                                     "PARAM", "WBR"};
+    static const QSet<QString> names{"AREA", "BASE",   "BASEFONT", "BR",      "FRAME",
+                                     "HR",   "IMG",    "INPUT",    "ISINDEX", "LINK",
+                                     "META", "NEXTID", "PARAM",    "WBR"};
     return names;
 }
 
@@ -113,7 +113,15 @@ CompletionOffer offerAt(const QString& near, qsizetype nearStart,
     while (wordStart > nameEnd && !inside[wordStart - 1].isSpace()) --wordStart;
     const QStringView word = inside.mid(wordStart);
     if (!std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); })) return {};
-    return {startingWith(*attributes, word), word.size()};
+    // An attribute the tag already has is not offered again.
+    QStringList offered = startingWith(*attributes, word);
+    const QStringView written = inside.mid(nameEnd, wordStart - nameEnd);
+    for (QStringView token : written.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype equals = token.indexOf(QLatin1Char('='));
+        const QString name = (equals < 0 ? token : token.left(equals)).toString().toUpper();
+        offered.removeIf([&name](const QString& a) { return a == name || a == name + '='; });
+    }
+    return {offered, word.size()};
 }
 
 }  // namespace
@@ -130,8 +138,8 @@ const QList<TagAttributes>& tagAttributes() {
         {"FORM", {"METHOD=", "ACTION=", "ENCTYPE="}},
         {"HR", {"SIZE=", "WIDTH=", "ALIGN=", "NOSHADE"}},
         {"IMG",
-         {"SRC=", "ALT=", "ALIGN=", "WIDTH=", "HEIGHT=", "BORDER=", "VSPACE=", "HSPACE=",
-          "LOWSRC=", "ISMAP"}},
+         {"SRC=", "ALT=", "ALIGN=", "WIDTH=", "HEIGHT=", "BORDER=", "VSPACE=", "HSPACE=", "LOWSRC=",
+          "ISMAP"}},
         {"INPUT", {"TYPE=", "NAME=", "VALUE=", "SIZE=", "MAXLENGTH=", "SRC=", "ALIGN=", "CHECKED"}},
         {"MENU", {"COMPACT"}},
         {"META", {"NAME=", "CONTENT="}},

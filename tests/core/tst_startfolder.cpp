@@ -11,7 +11,7 @@ namespace pageloom {
 namespace {
 
 class StartFolder : public EditorFixture {
-protected:
+  protected:
     StartFolder() {
         QDir(dir.path()).mkpath("pages");
         QDir(dir.path()).mkpath("other");

@@ -29,6 +29,8 @@ TEST(TagCompletion, OffersByWhereTheCaretStands) {
         {"<A ", {"HREF=", "NAME=", "TITLE="}, 0},
         {"<IMG SRC=\"x.gif\" AL", {"ALT=", "ALIGN="}, 2},
         {"<hr n", {"NOSHADE"}, 1},
+        {"<A href=\"x\" ", {"NAME=", "TITLE="}, 0},  // what the tag has is not offered again
+        {"<HR NOSHADE SIZE=2 ", {"WIDTH=", "ALIGN="}, 0},
         {"<IMG SRC=\"a b", {}, 0},  // inside a quoted value
         {"<IMG SRC=x", {}, 0},
         {"<B ", {}, 0},  // no attributes written for B

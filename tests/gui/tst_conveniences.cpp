@@ -26,7 +26,7 @@ namespace pageloom {
 namespace {
 
 class Conveniences : public WindowFixture {
-protected:
+  protected:
     void showWindow() {
         window.show();
         window.activateWindow();
@@ -147,8 +147,10 @@ TEST_F(Conveniences, ContextMenuOffersTheEditCommandsAndItsUndoIsTheProgramsUndo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selLength);
         select(area, c.selStart, c.selLength);
-        if (c.clipboard.isEmpty()) QApplication::clipboard()->clear();
-        else QApplication::clipboard()->setText(c.clipboard);
+        if (c.clipboard.isEmpty())
+            QApplication::clipboard()->clear();
+        else
+            QApplication::clipboard()->setText(c.clipboard);
         QStringList items, enabled;
         QMenu* shown = nullptr;
         QTimer::singleShot(0, [&] {
@@ -160,7 +162,8 @@ TEST_F(Conveniences, ContextMenuOffersTheEditCommandsAndItsUndoIsTheProgramsUndo
             }
             shown->close();
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), area.mapToGlobal(QPoint(10, 10)));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                area.mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(area.viewport(), &event);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown, window.findChild<QMenu*>("mnuTextContext"));  // not QScintilla's own
