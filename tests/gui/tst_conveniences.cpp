@@ -119,6 +119,7 @@ TEST_F(Conveniences, SelectAllEndsTheEditMenusFirstGroupWithoutCtrlA) {
     }
     EXPECT_EQ(firstGroup, QStringList({"mnuUndo", "mnuSelectAll"}));
     QAction* all = window.findChild<QAction*>("mnuSelectAll");
+    ASSERT_NE(all, nullptr);
     EXPECT_EQ(all->text(), "Select &All");
     EXPECT_TRUE(all->shortcut().isEmpty());
     EXPECT_FALSE(all->isEnabled());  // no document open
@@ -206,7 +207,7 @@ TEST_F(Conveniences, CloseAllAsksForEachChangedWindowAndStopsAtTheFirstCancel) {
     showWindow();
     MdiDocumentWindow* p = openWindow("p.html", "p");
     markActiveUnsaved(window.state(), window.host());
-    MdiDocumentWindow* q = openWindow("q.html", "q");
+    openWindow("q.html", "q");
     markActiveUnsaved(window.state(), window.host());
     openWindow("r.html", "r");
     answerBoxes({QMessageBox::No, QMessageBox::Cancel});
@@ -217,7 +218,6 @@ TEST_F(Conveniences, CloseAllAsksForEachChangedWindowAndStopsAtTheFirstCancel) {
     ASSERT_EQ(window.host().windows().all().size(), 1);
     EXPECT_EQ(window.host().windows().all().first(), p);
     EXPECT_EQ(window.state().openCount(), 1);
-    (void)q;
     asked.clear();
     answerBoxes({QMessageBox::No});
     trigger("mnuCloseAll");
