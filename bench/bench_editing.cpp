@@ -56,6 +56,11 @@ public:
         if (painted) paint();
     }
     qsizetype bytes() const { return m_area->text().toUtf8().size(); }
+    bool completionShown() const { return m_area->isCompletionShown(); }
+    void caretToEnd() {
+        m_area->setSelStart(m_area->length());
+        paint();
+    }
     void caretToMiddle() {
         m_area->setSelStart(m_area->length() / 2);
         paint();
@@ -127,6 +132,31 @@ void BM_TypedKey(benchmark::State& state) {
 }
 BENCHMARK(BM_TypedKey)->Args({1024, 1})->Args({4096, 1})->Args({16384, 1})->Args({63999, 1})->Args({1024, 0})->Args({63999, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// The completion list at the end of a 64 KB page: from the key that asks for it ("B" after
+// "<", or "/" after "<", whose end tag needs the open elements of the whole page) to the
+// list shown and painted.
+void BM_CompletionList(benchmark::State& state) {
+    LargeDocument doc(64 << 10);
+    doc.caretToEnd();
+    doc.type(Qt::Key_Return, {});
+    for (const char c : {'<', 'B', '>'}) doc.type(0, QString(QLatin1Char(c)));  // left open
+    const bool endTag = state.range(0) != 0;
+    state.counters["document bytes"] = double(doc.bytes());
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.type(Qt::Key_Less, QStringLiteral("<"));
+        state.ResumeTiming();
+        if (endTag) doc.type(Qt::Key_Slash, QStringLiteral("/"));
+        else doc.type(Qt::Key_B, QStringLiteral("B"));
+        state.PauseTiming();
+        if (!doc.completionShown()) state.SkipWithError("no completion list");
+        doc.type(Qt::Key_Backspace, {});
+        doc.type(Qt::Key_Backspace, {});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CompletionList)->ArgName("endTag")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_StripTags(benchmark::State& state) {
     const QString page = pageOf(state.range(0));

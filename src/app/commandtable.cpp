@@ -46,6 +46,7 @@ Command tag(const char* id) {
 }
 
 void closeDocumentCommand(EditorState& s, Host& h) { closeDocument(s, h); }
+void closeAllCommand(EditorState& s, Host& h) { closeAllDocuments(s, h); }
 void exitCommand(EditorState& s, Host& h) { exitEditor(s, h); }
 void cascadeWindows(EditorState&, Host& h) { h.windows().cascade(); }
 void tileWindows(EditorState&, Host& h) { h.windows().tile(); }
@@ -77,7 +78,7 @@ QList<CommandRow> rows() {
         // Menu items, in menu order, with their toolbar twins.
         {mnuNew, "&New", "Ctrl+N", imgNew, Any, plain(newDocument)},
         {mnuOpen, "&Open", "Ctrl+O", imgOpen, Any, plain(openDocument)},
-        {mnuClose, "&Close", "", {}, Doc, plain(closeDocumentCommand)},
+        {mnuClose, "&Close", "Ctrl+W", {}, Doc, plain(closeDocumentCommand)},
         {mnuSave, "&Save", "Ctrl+S", imgSave, Doc, plain(saveDocument)},
         {mnuSaveAs, "Save &As...", "Ctrl+A", {}, Doc, plain(saveDocumentAs)},
         {mnuPageSetup, "Page Set&up...", "", {}, Doc, plain(openPageSetup)},
@@ -85,6 +86,8 @@ QList<CommandRow> rows() {
         {mnuPrintPreview, "Print Pre&view...", "", {}, Doc, plain(previewDocument)},
         {mnuExit, "E&xit", "", imgExit, Any, plain(exitCommand)},
         {mnuUndo, "&Undo", "Ctrl+Z", {}, Doc, plain(undoOrRedo)},
+        // No Ctrl+A: that is Save As.
+        {mnuSelectAll, "Select &All", "", {}, Doc, plain(selectAllText)},
         {mnuCut, "Cu&t", "Ctrl+X", imgCut, Doc, fresh(mnuCut, cutSelection)},
         {mnuCopy, "&Copy", "Ctrl+C", {}, Doc, fresh(mnuCopy, copySelection)},
         {mnuPaste, "&Paste", "Ctrl+V", imgPaste, Doc, fresh(mnuPaste, pasteClipboard)},
@@ -142,6 +145,7 @@ QList<CommandRow> rows() {
         {mnuCascade, "&Cascade", "Shift+F5", {}, Any, plain(cascadeWindows)},
         {mnuTile, "&Tile", "Shift+F4", {}, Any, plain(tileWindows)},
         {mnuIcons, "&Arrange Icons", "", {}, Any, plain(arrangeIcons)},
+        {mnuCloseAll, "Close &All", "", {}, Any, plain(closeAllCommand)},
         {mnuContents, "&Contents", "", {}, Any, plain(showHelpContents)},
         {mnuAbout, "&About Pageloom", "", {}, Any, plain(showAbout)},
         {mnuFileArray1, {}, {}, {}, Any, recent(1)},
@@ -199,7 +203,7 @@ QList<MenuLine> layout() {
     const MenuLine E{MenuLine::End, {}};
     return {
         {M, mnuFile}, {I, mnuNew}, {I, mnuOpen}, {I, mnuClose}, S, {I, mnuSave}, {I, mnuSaveAs},
-        S, {I, mnuPageSetup}, {I, mnuPrint}, {I, mnuPrintPreview}, S, {I, mnuExit}, E, {M, mnuEdit}, {I, mnuUndo}, S,
+        S, {I, mnuPageSetup}, {I, mnuPrint}, {I, mnuPrintPreview}, S, {I, mnuExit}, E, {M, mnuEdit}, {I, mnuUndo}, {I, mnuSelectAll}, S,
         {I, mnuCut}, {I, mnuCopy}, {I, mnuPaste}, S, {I, mnuDelete}, S, {I, mnuFind},
         {I, mnuFindNext}, {I, mnuReplace}, E, {M, mnuInsert},
         {I, mnuComments}, {I, mnuTitle}, {M, mnuHeader}, {I, mnuH1}, {I, mnuH2}, {I, mnuH3},
@@ -213,7 +217,7 @@ QList<MenuLine> layout() {
         {I, mnuAddress}, {I, mnuBlockQuote}, {I, mnuBlink}, {I, mnuWrap}, {I, mnuNotWrap}, E, E,
         {M, mnuSpecial}, {I, mnuPublish}, {I, mnuBrowse}, S, {I, mnuConfig}, S,
         {I, mnuCheckMarkup}, {I, mnuPreviewPage}, E, {M, mnuWindow},
-        {I, mnuCascade}, {I, mnuTile}, {I, mnuIcons}, E, {M, mnuHelp}, {I, mnuContents}, S,
+        {I, mnuCascade}, {I, mnuTile}, {I, mnuIcons}, S, {I, mnuCloseAll}, E, {M, mnuHelp}, {I, mnuContents}, S,
         {I, mnuAbout}, E,
     };
 }

@@ -12,7 +12,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSessionManager>
+#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -30,6 +32,7 @@
 #include "documents/filechanges.h"
 #include "documents/journal.h"
 #include "documents/opendocument.h"
+#include "editing/tagcompletion.h"
 #include "editing/typedkey.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
@@ -46,6 +49,22 @@ const QColor kGrey(192, 192, 192);
 [[gnu::noinline]] void reportFirstFrame() {
     std::fputs("shown\n", stdout);
     std::fflush(stdout);
+}
+
+// The per-user configuration: the window's place and the last folder. The settings file
+// of the program's folder keeps only what it always held.
+QSettings userSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pageloom"),
+                     QStringLiteral("view"));
+}
+
+// Whether closing the window would ask: a slot with its caption reads "Unsaved".
+bool hasUnsavedSlot(const EditorState& state, const QString& caption) {
+    for (int n = 1; n <= state.openCount(); ++n)
+        if (state.documents.slot(n).caption == caption &&
+            state.documents.slot(n).saveStatus == SaveStatus::Unsaved)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -95,6 +114,11 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
     MdiDocumentWindows& windows = m_host->windows();
     connect(&windows, &MdiDocumentWindows::keyTyped, this, [this](const TypedKey& key) {
         typeKey(m_state, *m_host, key);
+        offerCompletion();
+        render();
+    });
+    connect(&windows, &MdiDocumentWindows::completionChosen, this, [this](const QString& entry) {
+        completeWith(m_state, *m_host, entry);
         render();
     });
     connect(&windows, &MdiDocumentWindows::changedBehind, this, [this] {
@@ -108,8 +132,8 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
     });
 
     m_menus = buildMenus(*menuBar(), m_registry);
-    windows.contextMenu = m_menus.menus.value(QStringLiteral("mnuEdit"));
     wireMenus();
+    windows.contextMenu = buildContextMenu();
     wireToolbar();
 
     m_clock = new QTimer(this);
@@ -128,6 +152,8 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
     m_journalTimer->setInterval(3000);
     connect(m_journalTimer, &QTimer::timeout, this, [this] { writeJournal(m_state, *m_host); });
 
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::activeWindowChanged);
+    m_host->quitting = [this] { keepWindowPlace(); };
     // Queued: a window made active inside a command is checked after the command.
     connect(m_mdi, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* w) { if (w) checkFileOnDisk(); }, Qt::QueuedConnection);
@@ -156,7 +182,10 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
     startUp();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The frame's windows go after the host: their last activations reach no one.
+    disconnect(m_mdi, nullptr, this, nullptr);
+}
 
 void MainWindow::buildStatusStrip(QWidget* strip) {
     auto* row = new QHBoxLayout(strip);
@@ -199,6 +228,7 @@ void MainWindow::buildStatusStrip(QWidget* strip) {
 void MainWindow::startUp() {
     resize(twipsToPixels(9600, this), twipsToPixels(6800, this, Qt::Vertical));
     move(0, 0);
+    restoreWindowPlace();
     disableDocumentCommands(m_state);
     m_host->setCurrentDirectory(m_host->programDirectory());
     m_state.view.recentSeparatorVisible = false;
@@ -284,6 +314,9 @@ void MainWindow::wireToolbar() {
         if (auto* button = m_toolbar->findChild<QToolButton*>(name)) {
             button->setAccessibleName(spoken);
             button->setAccessibleDescription(hint);
+            // The hint as a tip too; escaped, or Qt would read "<P>" in it as markup.
+            button->setToolTip(QStringLiteral("<p style='white-space:pre'>") +
+                               hint.toHtmlEscaped() + QStringLiteral("</p>"));
         }
     }
     connect(m_toolbar, &ToolbarStrip::clicked, this, [this](const QString& name) { run(name); });
@@ -347,6 +380,13 @@ void MainWindow::render() {
     for (QShortcut* key : m_editShortcuts) key->setEnabled(view.documentCommandsEnabled);
     if (QAction* undo = m_menus.actions.value(QString::fromLatin1(ids::mnuUndo)))
         undo->setText(undoCaption(m_state.undo.direction));
+    for (DocumentWindow* w : m_host->windows().all())
+        static_cast<MdiDocumentWindow*>(w)->setWindowModified(
+            hasUnsavedSlot(m_state, w->caption()));
+    if (m_state.lastFolder != m_keptFolder) {
+        m_keptFolder = m_state.lastFolder;
+        userSettings().setValue(QStringLiteral("lastFolder"), m_keptFolder);
+    }
 
     m_recentSeparator->setVisible(view.recentSeparatorVisible);
     QMenu* file = m_menus.menus.value(QStringLiteral("mnuFile"));
@@ -391,6 +431,86 @@ void MainWindow::tickClock() {
     m_state.view.time = clockText(now);
     m_timeLabel->setText(m_state.view.time);
     m_clock->start(msToNextMinute(now) + 20);
+}
+
+QMenu* MainWindow::buildContextMenu() {
+    // The Edit menu's own items, so the caption of Undo and every enabling rule are theirs.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnuTextContext"));
+    auto item = [this, menu](const char* id) {
+        menu->addAction(m_menus.actions.value(QString::fromLatin1(id)));
+    };
+    item(ids::mnuUndo);
+    menu->addSeparator();
+    item(ids::mnuCut);
+    item(ids::mnuCopy);
+    item(ids::mnuPaste);
+    item(ids::mnuDelete);
+    menu->addSeparator();
+    item(ids::mnuSelectAll);
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { run(QString::fromLatin1(ids::editMenuOpenEvent)); });
+    return menu;
+}
+
+void MainWindow::activeWindowChanged(QMdiSubWindow* window) {
+    // The label follows the document in front; a window coming back to the front after a
+    // dialog changes nothing, and a window still being made has no slot yet.
+    if (!window) {
+        if (m_host->windows().all().isEmpty()) {
+            m_lastActive = nullptr;
+            m_state.view.saveStatus.reset();
+            render();
+        }
+        return;
+    }
+    if (window == m_lastActive) return;
+    m_lastActive = window;
+    auto* document = qobject_cast<MdiDocumentWindow*>(window);
+    if (!document || document->isBeingDestroyed()) return;
+    const std::optional<int> slot = m_state.documents.findSlot(document->caption());
+    if (!slot) return;
+    m_state.view.saveStatus = hasUnsavedSlot(m_state, document->caption()) ? SaveStatus::Unsaved
+                                                                           : SaveStatus::Saved;
+    render();
+}
+
+void MainWindow::offerCompletion() {
+    MdiDocumentWindow* window = m_host->windows().active();
+    if (!window) return;
+    ScintillaTextArea& area = window->textArea();
+    const CompletionOffer offer = completionAt(area);
+    if (offer.entries.isEmpty()) area.hideCompletion();
+    else area.showCompletion(offer.entries);
+}
+
+void MainWindow::restoreWindowPlace() {
+    QSettings kept = userSettings();
+    m_keptFolder = kept.value(QStringLiteral("lastFolder")).toString();
+    m_state.lastFolder = m_keptFolder;
+    const QRect place = kept.value(QStringLiteral("window/geometry")).toRect();
+    if (!place.isValid()) return;
+    QRect shown = place;
+    bool fits = false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        fits = fits || screen->availableGeometry().contains(place);
+    if (!fits) {
+        // Off every screen now (a screen gone, a smaller one): centred on the primary one.
+        const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
+        shown.setSize(place.size().boundedTo(primary.size()));
+        shown.moveCenter(primary.center());
+    }
+    setGeometry(shown);
+    if (kept.value(QStringLiteral("window/maximized")).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::keepWindowPlace() {
+    QSettings kept = userSettings();
+    // The place it comes back to from maximised, and whether it was.
+    kept.setValue(QStringLiteral("window/geometry"), normalGeometry());
+    kept.setValue(QStringLiteral("window/maximized"), isMaximized());
+    kept.setValue(QStringLiteral("lastFolder"), m_state.lastFolder);
 }
 
 void MainWindow::closeRequested(MdiDocumentWindow* window) {

@@ -10,6 +10,8 @@
 #include "state/editorstate.h"
 
 class QLabel;
+class QMdiSubWindow;
+class QMenu;
 class QShortcut;
 class QMdiArea;
 class QTimer;
@@ -65,6 +67,11 @@ private:
     void closeRequested(MdiDocumentWindow* window);
     void checkFileOnDisk();
     void openWaitingFiles();
+    QMenu* buildContextMenu();
+    void activeWindowChanged(QMdiSubWindow* window);
+    void offerCompletion();
+    void restoreWindowPlace();
+    void keepWindowPlace();
 
     EditorState m_state;
     const CommandRegistry& m_registry;
@@ -81,6 +88,8 @@ private:
     QLabel* m_timeLabel;
     QTimer* m_clock;
     QTimer* m_journalTimer;
+    QMdiSubWindow* m_lastActive = nullptr;
+    QString m_keptFolder;  // lastFolder as the per-user configuration holds it
     bool m_exiting = false;
     bool m_checkingDisk = false;
     bool m_readyForFiles = false;

@@ -30,7 +30,8 @@ FileDialogRequest browserFileRequest(const QString& fileName) {
     return {{{QStringLiteral("Execute File(.exe)"), QStringLiteral("*.exe")},
              {QStringLiteral("All File(*.*)"), QStringLiteral("*.*")}},
             1,
-            fileName};
+            fileName,
+            {}};
 }
 
 }  // namespace pageloom

@@ -37,4 +37,10 @@ bool closeDocument(EditorState& state, Host& host) {
     return true;
 }
 
+bool closeAllDocuments(EditorState& state, Host& host) {
+    for (int k = state.openCount(); k > 0; --k)
+        if (!closeDocument(state, host)) return false;
+    return true;
+}
+
 }  // namespace pageloom

@@ -1,6 +1,9 @@
 // Open and the recent-file entries: reading a file into a new document window.
 #include "documents/opendocument.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "files/documentfile.h"
 #include "documents/documentwindow.h"
 #include "documents/filechanges.h"
@@ -43,7 +46,25 @@ FileDialogRequest openFileRequest() {
              {QStringLiteral("Text File (*.txt)"), QStringLiteral("*.txt")},
              {QStringLiteral("Publish File (*.pub)"), QStringLiteral("*.txt")}},
             2,
+            {},
             {}};
+}
+
+QString dialogStartFolder(EditorState& state, Host& host) {
+    // An untitled caption names no folder of its own.
+    const QString caption = QDir::fromNativeSeparators(activeCaption(host));
+    if (!caption.isEmpty() && QDir::isAbsolutePath(caption)) {
+        const QString folder = QFileInfo(caption).absolutePath();
+        if (QFileInfo(folder).isDir()) return QDir::toNativeSeparators(folder);
+    }
+    if (!state.lastFolder.isEmpty() && QFileInfo(state.lastFolder).isDir())
+        return state.lastFolder;
+    return {};
+}
+
+void rememberFolder(EditorState& state, const QString& chosenFile) {
+    state.lastFolder = QDir::toNativeSeparators(
+        QFileInfo(QDir::fromNativeSeparators(chosenFile)).absolutePath());
 }
 
 namespace {
@@ -82,8 +103,11 @@ void openChosenFile(EditorState& state, Host& host, const QString& chosen, bool 
 
 void openDocument(EditorState& state, Host& host) {
     if (refuseSixteenthWindow(state, host)) return;
-    const std::optional<QString> chosen = host.openFileDialog(openFileRequest());
+    FileDialogRequest request = openFileRequest();
+    request.folder = dialogStartFolder(state, host);
+    const std::optional<QString> chosen = host.openFileDialog(request);
     if (!chosen) return;
+    rememberFolder(state, *chosen);
     openChosenFile(state, host, *chosen, false);
 }
 

@@ -12,6 +12,12 @@ inline constexpr qint64 kLargestOpenedFile = 63999;
 // The Open dialog's entries, the second selected when it opens.
 FileDialogRequest openFileRequest();
 
+// Where Open and Save As start: the active document's folder, else the last folder used,
+// else the host's choice (empty).
+QString dialogStartFolder(EditorState& state, Host& host);
+// The chosen file's folder becomes the last folder used.
+void rememberFolder(EditorState& state, const QString& chosenFile);
+
 // The Open command: refuses a sixteenth window, a file above the size limit and an
 // unreadable file, in that order; otherwise a window captioned with the full path opens.
 void openDocument(EditorState& state, Host& host);

@@ -5,6 +5,7 @@
 
 #include "documents/filechanges.h"
 #include "documents/journal.h"
+#include "documents/opendocument.h"
 #include "files/documentfile.h"
 #include "state/commonoperations.h"
 #include "state/recentfiles.h"
@@ -52,7 +53,8 @@ FileDialogRequest saveFileRequest(const QString& fileName) {
              {QStringLiteral("HTML File (*.html, *.htm)"), QStringLiteral("*.html; *.htm")},
              {QStringLiteral("Publish File (*.pub)"), QStringLiteral("*.pub")}},
             2,
-            fileName};
+            fileName,
+            {}};
 }
 
 void saveDocument(EditorState& state, Host& host) {
@@ -73,8 +75,11 @@ void saveDocumentAs(EditorState& state, Host& host) {
     const QString caption = window->caption();
     const std::optional<int> slot = state.documents.findSlot(caption);
     if (!slot) return;
-    const std::optional<QString> chosen = host.saveFileDialog(saveFileRequest(caption));
+    FileDialogRequest request = saveFileRequest(caption);
+    request.folder = dialogStartFolder(state, host);
+    const std::optional<QString> chosen = host.saveFileDialog(request);
     if (!chosen || chosen->isEmpty()) return;
+    rememberFolder(state, *chosen);
     const QString name = *chosen;
     if (QFileInfo::exists(name) &&
         host.messageBox(replaceExistingFileQuestion(name), MessageStyle::QuestionYesNo) !=

@@ -53,6 +53,13 @@ void deleteSelection(EditorState& state, Host& host) {
     insertSnippet(state, host, {});
 }
 
+void selectAllText(EditorState&, Host& host) {
+    TextArea* area = activeTextArea(host);
+    if (!area) return;
+    area->setSelStart(0);
+    area->setSelLength(area->length());
+}
+
 void editMenuOpened(EditorState& state, Host& host) {
     auto& enabled = state.view.enabled;
     TextArea* area = activeTextArea(host);

@@ -16,6 +16,9 @@ void pasteClipboard(EditorState& state, Host& host);
 // Captures, then removes the selection.
 void deleteSelection(EditorState& state, Host& host);
 
+// Selects the whole text of the active document; records nothing and changes no text.
+void selectAllText(EditorState& state, Host& host);
+
 // Opening the Edit menu: sets the enabled state of its five items.
 void editMenuOpened(EditorState& state, Host& host);
 

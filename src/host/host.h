@@ -39,6 +39,7 @@ struct FileDialogRequest {
     QList<FileFilter> filters;
     int filterIndex = 1;  // 1-based, as selected when the dialog opens
     QString fileName;     // filled in when the dialog opens
+    QString folder;       // where the dialog starts; empty for the host's choice
 };
 
 struct PrintRequest {

@@ -132,6 +132,8 @@ struct EditorState {
     // Per window id; a window without one has never been read from or written to a file.
     QHash<quint64, KnownFile> knownFiles;
     JournalState journal;
+    // The folder of the file last chosen in Open or Save As; kept per user across runs.
+    QString lastFolder;
 
     int openCount() const { return documents.openCount(); }
     int recentCount() const { return int(view.recentEntries.size()); }

@@ -75,13 +75,13 @@ TEST_F(CommonOperations, SameFileTwiceMarksTheFirstSlot) {
 }
 
 // Written out on its own, in the order the group is set, so a slip in the command table shows.
-// Print Preview joins the thirty: it shows the active document's pages; Check Markup and
-// Preview Page work on the active document too.
+// Print Preview joins the thirty: it shows the active document's pages; Select All,
+// Check Markup and Preview Page work on the active document too.
 TEST(DocumentCommands, AreTheMenuEntriesThatNeedADocument) {
     const QStringList expected = {
         "mnuClose",     "mnuSave",       "mnuSaveAs",      "mnuPageSetup", "mnuPrint",
         "mnuPrintPreview",
-        "mnuUndo",      "mnuCopy",       "mnuCut",         "mnuPaste",     "mnuDelete",
+        "mnuUndo",      "mnuSelectAll",  "mnuCopy",       "mnuCut",         "mnuPaste",     "mnuDelete",
         "mnuBodyColor", "mnuComments",   "mnuTitle",       "mnuHeader",    "mnuList",
         "mnuForms",     "mnuTable",      "mnuLink",        "mnuImage",     "mnuCharEntities",
         "mnuRuleLine",  "mnuUnderLine",  "mnuLineBreak",   "mnuCenter",    "mnuFontSize",

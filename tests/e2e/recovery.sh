@@ -49,6 +49,8 @@ key ctrl+s
 until_ok test -s "$work/Untitle1.html"
 printf '%s' $'<HTML>\r\n<HEAD>\r\n<META NAME=GENERATOR CONTENT="Pageloom 1.0 Win32 WebEditor">\r\n</HEAD>\r\n<BODY>\r\nhello\r\n\r\n</BODY>\r\n</HTML>\r\n' |
   cmp -s - "$work/Untitle1.html" || fail "recovered text differs: $(od -c "$work/Untitle1.html")"
+# The file is in place before the folder's sync returns, and the entry goes after it.
+for _ in $(seq 50); do journalled || break; sleep 0.1; done
 journalled && fail "a saved document is still in the journal"
 
 file_menu

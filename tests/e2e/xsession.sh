@@ -58,4 +58,5 @@ until_ok test -s "$work/display"
 export DISPLAY=":$(head -1 "$work/display")"
 export QT_QPA_PLATFORM=xcb  # the test command runs the others offscreen
 export XDG_DATA_HOME="$work/data"  # the crash journal: never the user's own
+export XDG_CONFIG_HOME="$work/config"  # the window's place and last folder, likewise
 until_ok xdpyinfo

@@ -33,11 +33,11 @@ protected:
 // Captions with their ampersands and shortcuts, in menu order; "-" is a separator.
 TEST_F(MainWindowTest, MenusHoldEveryItemInOrder) {
     const QList<std::pair<const char*, QStringList>> menus = {
-        {"mnuFile", {"&New\tCtrl+N", "&Open\tCtrl+O", "&Close", "-", "&Save\tCtrl+S",
+        {"mnuFile", {"&New\tCtrl+N", "&Open\tCtrl+O", "&Close\tCtrl+W", "-", "&Save\tCtrl+S",
                      "Save &As...\tCtrl+A", "-", "Page Set&up...", "&Print...\tCtrl+P",
                      "Print Pre&view...", "-",
                      "E&xit"}},
-        {"mnuEdit", {"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
+        {"mnuEdit", {"&Undo\tCtrl+Z", "Select &All", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
                      "&Delete\tCtrl+D", "-",
                      "&Find...\tCtrl+Shift+F", "Find &Next\tF3", "&Replace...\tCtrl+H"}},
         {"mnuInsert", {"&Comments", "Ti&tles", "&Heading", "-", "&List\tCtrl+L",
@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItemInOrder) {
         {"mnuOtherElement", {"&Address", "Block &Quote", "&Blink", "&Wrap", "&Not Wrap"}},
         {"mnuSpecial", {"&Publish Document", "&Browse Home page", "-", "&Configuration", "-",
                         "Check &Markup\tF7", "Pre&view Page\tF12"}},
-        {"mnuWindow", {"&Cascade\tShift+F5", "&Tile\tShift+F4", "&Arrange Icons"}},
+        {"mnuWindow", {"&Cascade\tShift+F5", "&Tile\tShift+F4", "&Arrange Icons", "-", "Close &All"}},
         {"mnuHelp", {"&Contents", "-", "&About Pageloom"}},
     };
     QStringList bar;

@@ -155,7 +155,7 @@ TEST_F(TypingInTheRealWindow, EveryMenuShortcutReachesItsItem) {
             a->disconnect(&window);  // only the shortcut's delivery is under test
             withKeys << a;
         }
-    ASSERT_EQ(withKeys.size(), 28);
+    ASSERT_EQ(withKeys.size(), 29);
     for (QAction* a : withKeys) {
         SCOPED_TRACE(a->objectName().toStdString());
         const QKeyCombination key = a->shortcut()[0];

@@ -82,7 +82,7 @@ TEST_F(ToolsWidgets, PublishShowsTheStrippedCopyInANewUnsavedWindow) {
     auto* copy = qobject_cast<MdiDocumentWindow*>(window.mdiArea().currentSubWindow());
     ASSERT_NE(copy, nullptr);
     ASSERT_NE(copy, source);
-    EXPECT_EQ(copy->windowTitle(), dir.filePath("index.txt"));
+    EXPECT_EQ(copy->caption(), dir.filePath("index.txt"));
     EXPECT_EQ(copy->textArea().text(), "\r\nHello world\r\n");
     EXPECT_EQ(copy->textArea().selStart(), 0);
     EXPECT_EQ(source->textArea().text(), "<HTML>\r\n<B>Hello</B> world\r\n</HTML>");

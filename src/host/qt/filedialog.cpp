@@ -172,6 +172,7 @@ void setupFileDialog(QFileDialog& dialog, const FileDialogRequest& request, File
         dialog.selectNameFilter(labels[index - 1]);
         apply(labels[index - 1]);
     }
+    if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
 
     // Qt disables Open for a quoted name when the names it reads from it do not exist;

@@ -20,6 +20,13 @@ MdiDocumentWindow::MdiDocumentWindow(quint64 id, QString baseDirectory)
         for (QAction* action : menu->actions()) action->setShortcuts({});
 }
 
+void MdiDocumentWindow::setCaption(const QString& caption) {
+    m_caption = caption;
+    // "[*]" in a caption would be read as the mark: doubled, Qt shows it as written.
+    setWindowTitle(QString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) +
+                   QStringLiteral("[*]"));
+}
+
 void MdiDocumentWindow::destroyWindow() {
     m_destroying = true;
     close();
@@ -45,6 +52,8 @@ MdiDocumentWindow* MdiDocumentWindows::create() {
             &MdiDocumentWindows::changedBehind);
     connect(&window->textArea(), &ScintillaTextArea::textEdited, this,
             [this, window] { emit textEdited(window); });
+    connect(&window->textArea(), &ScintillaTextArea::completionChosen, this,
+            &MdiDocumentWindows::completionChosen);
     connect(window, &MdiDocumentWindow::closeRequested, this, &MdiDocumentWindows::closeRequested);
     connect(window, &MdiDocumentWindow::surfaceHovered, this, &MdiDocumentWindows::surfaceHovered);
     m_area.addSubWindow(window);

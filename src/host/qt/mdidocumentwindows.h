@@ -14,8 +14,9 @@ class MdiDocumentWindow : public QMdiSubWindow, public DocumentWindow {
 public:
     MdiDocumentWindow(quint64 id, QString baseDirectory);
 
-    QString caption() const override { return windowTitle(); }
-    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    QString caption() const override { return m_caption; }
+    // The title is the caption with Qt's modified mark after it.
+    void setCaption(const QString& caption) override;
     ScintillaTextArea& textArea() override { return *m_area; }
     QString baseDirectory() const override { return m_base; }
     TextEncoding encoding() const override { return m_encoding; }
@@ -38,6 +39,7 @@ protected:
 
 private:
     quint64 m_id;
+    QString m_caption;
     QString m_base;
     ScintillaTextArea* m_area;
     TextEncoding m_encoding = TextEncoding::Utf8;
@@ -68,6 +70,7 @@ signals:
     void textEdited(MdiDocumentWindow* window);
     void closeRequested(MdiDocumentWindow* window);
     void surfaceHovered();
+    void completionChosen(const QString& entry);
 
 private:
     // Where the next window goes: whole inside the area, one title bar down and right of

@@ -310,7 +310,10 @@ QString QtHost::currentDirectory() const { return QDir::currentPath(); }
 
 bool QtHost::setCurrentDirectory(const QString& path) { return QDir::setCurrent(path); }
 
-void QtHost::quit() { QCoreApplication::exit(0); }
+void QtHost::quit() {
+    if (quitting) quitting();
+    QCoreApplication::exit(0);
+}
 
 bool QtHost::openWithDesktop(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));

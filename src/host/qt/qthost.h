@@ -53,6 +53,8 @@ public:
     // Called after a dialog (modal or modeless) handled an event and when a modeless one
     // closes, so the main window can redraw.
     std::function<void()> modelessChanged;
+    // Called by quit() before the event loop is told to end.
+    std::function<void()> quitting;
 
 private:
     QWidget& m_main;

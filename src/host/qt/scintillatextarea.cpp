@@ -83,6 +83,7 @@ ScintillaTextArea::ScintillaTextArea(QWidget* parent) : QsciScintilla(parent) {
     setMarginWidth(1, 0);
 
     removeEditingKeys();
+    setUpCompletion();
     // The caret blinks only while the program is in front: an editor in the background
     // should not wake the machine twice a second. Scintilla keeps its focus (and its
     // blink timer) when the whole program is deactivated.
@@ -275,6 +276,7 @@ bool ScintillaTextArea::event(QEvent* event) {
 }
 
 void ScintillaTextArea::keyPressEvent(QKeyEvent* event) {
+    if (completionKey(event)) return;
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     switch (event->key()) {
@@ -334,6 +336,46 @@ void ScintillaTextArea::mousePressEvent(QMouseEvent* event) {
 void ScintillaTextArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) return event->accept();
     QsciScintilla::mouseReleaseEvent(event);
+}
+
+// The completion list: Scintilla's user list, so that choosing inserts nothing behind
+// the commands' back; the choice comes out as completionChosen.
+namespace {
+constexpr int kCompletionList = 1;
+}
+
+void ScintillaTextArea::setUpCompletion() {
+    SendScintilla(SCI_AUTOCSETIGNORECASE, 1L);
+    SendScintilla(SCI_AUTOCSETMAXHEIGHT, 10L);
+    connect(this, &QsciScintilla::userListActivated, this, [this](int id, const QString& entry) {
+        if (id == kCompletionList) emit completionChosen(entry);
+    });
+}
+
+void ScintillaTextArea::showCompletion(const QStringList& entries) {
+    if (entries.isEmpty()) return hideCompletion();
+    if (isCompletionShown() && entries == m_completionEntries) return;
+    m_completionEntries = entries;
+    showUserList(kCompletionList, entries);
+}
+
+void ScintillaTextArea::hideCompletion() {
+    if (isCompletionShown()) SendScintilla(SCI_AUTOCCANCEL);
+}
+
+bool ScintillaTextArea::isCompletionShown() const { return SendScintilla(SCI_AUTOCACTIVE) != 0; }
+
+bool ScintillaTextArea::completionKey(QKeyEvent* event) {
+    if (!isCompletionShown() || event->modifiers() & ~(Qt::KeypadModifier)) return false;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+            SendScintilla(SCI_AUTOCCOMPLETE);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void ScintillaTextArea::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }

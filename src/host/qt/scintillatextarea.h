@@ -27,8 +27,16 @@ public:
     QString textRange(qsizetype start, qsizetype length) const override;
     bool find(const QString& what, const FindOptions& options) override;
 
-    // Offered on a right click (the Edit menu).
+    // Offered on a right click: the program's own edit commands.
     QMenu* contextMenu = nullptr;
+
+    // The completion list, Scintilla's own list at the caret; it inserts nothing itself
+    // (completionChosen). Showing it again replaces its entries.
+    void showCompletion(const QStringList& entries);
+    void hideCompletion();
+    bool isCompletionShown() const;
+    // The entries of the list shown last.
+    const QStringList& completionEntries() const { return m_completionEntries; }
 
 signals:
     // Every key that would change the text, before it does: the receiver records it and
@@ -38,6 +46,8 @@ signals:
     void changedBehind();
     // After any change of the text, the commands' and keys' too (once per change).
     void textEdited();
+    // An entry of the completion list was chosen (Enter, Tab or a double click).
+    void completionChosen(const QString& entry);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,6 +62,9 @@ protected:
 
 private:
     void removeEditingKeys();
+    void setUpCompletion();
+    // Enter and Tab choose from a shown list rather than reach the text.
+    bool completionKey(QKeyEvent* event);
     void onModified(int position, int modificationType);
     void runKey(const TypedKey& key);
     void ensureLineIndex() const;
@@ -72,6 +85,7 @@ private:
         ScintillaTextArea& m_area;
     };
 
+    QStringList m_completionEntries;
     int m_ownChange = 0;  // above 0 while we change the text ourselves
     mutable bool m_lineIndexed = false;
 };
