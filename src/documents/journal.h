@@ -10,6 +10,9 @@ namespace pageloom {
 // The folder below the host's data directory that holds one journal per instance.
 QString journalRoot(Host& host);
 
+// Said once in the status strip when the journal cannot be written.
+extern const QString kJournalFailedHint;
+
 // Claims this instance's journal; without a writable data folder there is none.
 void startJournal(EditorState& state, Host& host);
 // True while some entry may not hold what the windows hold: an unsaved document, or an
