@@ -133,7 +133,10 @@ void endJournal(EditorState& state) {
 }
 
 void releaseJournal(EditorState& state) {
-    if (state.journal.folder) state.journal.folder->release();
+    if (!state.journal.folder) return;
+    // Nothing to bring back: the folder need not wait for the next start.
+    if (state.journal.folder->keys().isEmpty()) state.journal.folder->removeAll();
+    else state.journal.folder->release();
 }
 
 void offerRecovery(EditorState& state, Host& host) {

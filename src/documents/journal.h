@@ -24,7 +24,8 @@ void writeJournal(EditorState& state, Host& host);
 void forgetJournalEntry(EditorState& state, quint64 windowId);
 // A normal exit: the whole journal goes.
 void endJournal(EditorState& state);
-// The program ends at once (a signal): the entries stay for the next start.
+// The program ends at once (a signal): the entries stay for the next start; a journal
+// with none goes.
 void releaseJournal(EditorState& state);
 
 // At start-up: offers the journals of instances that are no longer running in one

@@ -44,7 +44,7 @@ bool isEntryName(const QString& name) {
 // What the writer leaves of an entry when the process dies during the write.
 bool isEntryTemporaryName(const QString& name) {
     static const QRegularExpression pattern(
-        QStringLiteral("^\\.[0-9]+\\.entry\\.pageloom-[A-Za-z0-9]{6}$"));
+        QStringLiteral("^\\.[0-9]+\\.entry\\.pageloom-.{6}$"));
     return pattern.match(name).hasMatch();
 }
 

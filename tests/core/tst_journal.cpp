@@ -299,6 +299,20 @@ TEST_F(Journal, EmptyFoldersOfDeadInstancesGoWhateverTheAnswer) {
     EXPECT_EQ(host.windows().count(), 1);
 }
 
+// Ended by a signal: a journal with entries stays for the next start, an empty one goes.
+TEST_F(Journal, ASignalLeavesAFolderOnlyWhenItHoldsEntries) {
+    for (const bool unsaved : {true, false}) {
+        SCOPED_TRACE(unsaved ? "unsaved" : "nothing unsaved");
+        EditorState fresh;
+        startJournal(fresh, host);
+        const QString folder = fresh.journal.folder->path();
+        if (unsaved) fresh.journal.folder->write(1, entry("Untitle1.html", "typed"));
+        releaseJournal(fresh);
+        EXPECT_EQ(QFileInfo::exists(folder), unsaved);
+        EXPECT_EQ(QFileInfo::exists(QDir(folder).filePath("1.entry")), unsaved);
+    }
+}
+
 // Links, and files the journal did not write, put into its folders: nothing outside is
 // read, made or removed, and only the journal's own files go.
 TEST_F(Journal, TidyUpNeverFollowsALinkNorRemovesWhatItDidNotWrite) {
