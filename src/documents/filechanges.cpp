@@ -67,8 +67,12 @@ qsizetype nextLineStart(const QString& text, qsizetype from) {
 LineColumn lineColumnOf(const QString& text, qsizetype position) {
     LineColumn at;
     qsizetype start = 0;
-    for (qsizetype next; (next = nextLineStart(text, start)) >= 0 && next <= position; start = next)
+    for (;;) {
+        const qsizetype next = nextLineStart(text, start);
+        if (next < 0 || next > position) break;
+        start = next;
         ++at.line;
+    }
     at.column = position - start;
     return at;
 }
@@ -77,8 +81,11 @@ LineColumn lineColumnOf(const QString& text, qsizetype position) {
 // shorter, the line's end when the line is.
 qsizetype positionOf(const QString& text, LineColumn at) {
     qsizetype start = 0;
-    for (qsizetype line = 0, next; line < at.line && (next = nextLineStart(text, start)) >= 0; ++line)
+    for (qsizetype line = 0; line < at.line; ++line) {
+        const qsizetype next = nextLineStart(text, start);
+        if (next < 0) break;
         start = next;
+    }
     qsizetype end = start;
     while (end < text.size() && !isLineEnd(text[end])) ++end;
     return std::min(start + at.column, end);

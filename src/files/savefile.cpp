@@ -69,9 +69,9 @@ bool writeAllAt(int fd, const QByteArray& bytes, off_t offset) {
 
 QString lastError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
-// The folder may not be written (another user's folder, a file shared by hard links, an
-// owner only root could give back): the file itself is rewritten. The old content is
-// held until the new is whole, and put back when it cannot be.
+// For a file whose folder cannot be written, that has more than one link, or whose owner
+// could not be kept by a new file: the file itself is rewritten. The old content is held
+// until the new is whole, and put back when it cannot be.
 bool writeInPlace(const QString& target, const QByteArray& bytes, QString& cause,
                   const char*& step) {
     const QByteArray name = QFile::encodeName(target);
@@ -104,12 +104,17 @@ bool writeInPlace(const QString& target, const QByteArray& bytes, QString& cause
         }
         qsizetype done = 0;
         while (done < old.size()) {
-            const ssize_t n = ::pread(fd, old.data() + done, size_t(old.size() - done), off_t(done));
+            const ssize_t n =
+                ::pread(fd, old.data() + done, size_t(old.size() - done), off_t(done));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             done += n;
         }
-        old.resize(done);
+        // Without the whole old content nothing could be put back: write nothing.
+        if (done != old.size()) {
+            cause = QStringLiteral("the old content could not be read");
+            return false;
+        }
     }
 #ifdef __linux__
     // The room first, where the file system can give it: a full disk then fails here,

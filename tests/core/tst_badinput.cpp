@@ -459,9 +459,9 @@ TEST_F(BadInputTest, SaveComparesTheDiskWithoutHangingOrMistakingAnUnreadableFil
          MessageStyle::WarningYesNo, "File cannot be read"},
     };
     Modes modes{dir.path()};
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                      QFileDevice::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadOther | QFileDevice::ExeOther));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EditorState fresh;

@@ -84,8 +84,8 @@ protected:
     QString otherFolder() const {
         QStringList others = folders();
         others.removeAll(QFileInfo(state.journal.folder->path()).fileName());
-        return others.size() == 1 ? QDir(journalRoot(const_cast<ScriptedHost&>(host))).filePath(others[0])
-                                  : QString();
+        if (others.size() != 1) return QString();
+        return QDir(journalRoot(const_cast<ScriptedHost&>(host))).filePath(others[0]);
     }
     static JournalEntry entry(const QString& caption, const QString& text) {
         JournalEntry e;

@@ -104,7 +104,8 @@ TEST_F(ToolsWidgets, PublishOverAFileOnDiskAsksNothingBeforeSave) {
     QTimer enter;
     enter.callOnTimeout([&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box->windowTitle() == "Publishing" || box->windowTitle() == "Strip tags") return;
+        if (!box) return;
+        if (box->windowTitle() == "Publishing" || box->windowTitle() == "Strip tags") return;
         unexpected << box->windowTitle();
         box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->reject();
     });

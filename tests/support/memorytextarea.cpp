@@ -45,7 +45,8 @@ void MemoryTextArea::setTopLine(qsizetype line) {
     // A view one line high: any line of the text can be the top one.
     qsizetype last = 0;
     for (qsizetype i = 0; i < m_text.size(); ++i) {
-        if (m_text[i] == QLatin1Char('\r') && i + 1 < m_text.size() && m_text[i + 1] == QLatin1Char('\n'))
+        if (m_text[i] == QLatin1Char('\r') && i + 1 < m_text.size() &&
+            m_text[i + 1] == QLatin1Char('\n'))
             ++i;
         if (m_text[i] == QLatin1Char('\r') || m_text[i] == QLatin1Char('\n')) ++last;
     }
