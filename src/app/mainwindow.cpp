@@ -150,7 +150,11 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
     m_journalTimer = new QTimer(this);
     m_journalTimer->setSingleShot(true);
     m_journalTimer->setInterval(3000);
-    connect(m_journalTimer, &QTimer::timeout, this, [this] { writeJournal(m_state, *m_host); });
+    connect(m_journalTimer, &QTimer::timeout, this, [this] {
+        writeJournal(m_state, *m_host);
+        // A failed write says so there; a full render would arm the timer again.
+        if (m_hintLabel->text() != m_state.view.hint) m_hintLabel->setText(m_state.view.hint);
+    });
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::activeWindowChanged);
     m_host->quitting = [this] { keepWindowPlace(); };

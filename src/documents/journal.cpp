@@ -22,8 +22,9 @@ bool isUnsaved(const EditorState& state, const DocumentWindow& window) {
 }
 
 JournalEntry entryOf(const EditorState& state, DocumentWindow& window) {
+    const KnownFile known = state.knownFiles.value(window.id());
     return {window.caption(), documentPath(window), window.baseDirectory(), window.encoding(),
-            window.textArea().text(), state.knownFiles.value(window.id()).stamp};
+            window.textArea().text(), known.stamp, known.readOrWritten};
 }
 
 struct Found {
@@ -50,7 +51,8 @@ DocumentWindow& reopen(EditorState& state, Host& host, const JournalEntry& entry
     window.textArea().setText(entry.text);
     window.textArea().setSelStart(0);
     // Save then knows whether the file changed since the document last met it.
-    rememberFile(state, window, entry.disk);
+    if (entry.readOrWritten) rememberFile(state, window, entry.disk);
+    else rememberNoFile(state, window);
     registerWindow(state, entry.caption, SaveStatus::Unsaved);
     state.view.saveStatus = SaveStatus::Unsaved;
     return window;
@@ -63,10 +65,26 @@ QString journalRoot(Host& host) {
     return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("journal"));
 }
 
+const QString kJournalFailedHint =
+    QStringLiteral("Unsaved changes are not kept for recovery: the journal cannot be written.");
+
+namespace {
+
+void tellJournalFailed(EditorState& state) {
+    if (state.journal.failureShown) return;
+    state.journal.failureShown = true;
+    state.view.hint = kJournalFailedHint;
+}
+
+}  // namespace
+
 void startJournal(EditorState& state, Host& host) {
     state.journal.folder = JournalFolder::claim(journalRoot(host));
     state.journal.written.clear();
-    if (!state.journal.folder) qWarning("no crash journal: the data folder cannot be written");
+    if (!state.journal.folder) {
+        qWarning("no crash journal: the data folder cannot be written");
+        tellJournalFailed(state);
+    }
 }
 
 bool journalMayBeBehind(const EditorState& state) {
@@ -91,9 +109,10 @@ void writeJournal(EditorState& state, Host& host) {
             kept.insert(id, hash);
         } else if (folder->write(id, entry)) {
             kept.insert(id, hash);
-        } else if (before != state.journal.written.constEnd()) {
+        } else {
+            tellJournalFailed(state);
             // The older entry is still better than none; try again after the next change.
-            kept.insert(id, 0);
+            if (before != state.journal.written.constEnd()) kept.insert(id, 0);
         }
     }
     for (auto it = state.journal.written.constBegin(); it != state.journal.written.constEnd(); ++it)
@@ -114,7 +133,10 @@ void endJournal(EditorState& state) {
 }
 
 void releaseJournal(EditorState& state) {
-    if (state.journal.folder) state.journal.folder->release();
+    if (!state.journal.folder) return;
+    // Nothing to bring back: the folder need not wait for the next start.
+    if (state.journal.folder->keys().isEmpty()) state.journal.folder->removeAll();
+    else state.journal.folder->release();
 }
 
 void offerRecovery(EditorState& state, Host& host) {
@@ -123,30 +145,51 @@ void offerRecovery(EditorState& state, Host& host) {
     std::vector<std::unique_ptr<JournalFolder>> abandoned =
         JournalFolder::takeAbandoned(journalRoot(host));
     QList<Found> found;
-    for (const auto& folder : abandoned)
-        for (quint64 key : folder->keys())
-            if (std::optional<JournalEntry> entry = folder->read(key))
+    qsizetype bad = 0;
+    for (const auto& folder : abandoned) {
+        for (quint64 key : folder->keys()) {
+            if (std::optional<JournalEntry> entry = folder->read(key)) {
                 found.append({folder.get(), key, *entry});
+            } else {
+                // Said once, below, and gone: it would be said at every start.
+                folder->remove(key);
+                ++bad;
+            }
+        }
+    }
     // Folders left empty (their instance had nothing unsaved) go without a word.
     auto tidy = [&] {
         for (const auto& folder : abandoned)
             if (folder->keys().isEmpty()) folder->removeAll();
         abandoned.clear();
     };
-    if (found.isEmpty()) return tidy();
+    // "The journal of one more document ..." beside documents that come back.
+    auto unreadable = [bad](const QString& more) {
+        return bad == 1 ? QStringLiteral("The journal of one%1 document could not be read; it "
+                                         "has been removed.").arg(more)
+                        : QStringLiteral("The journals of %1%2 documents could not be read; "
+                                         "they have been removed.").arg(bad).arg(more);
+    };
+    if (found.isEmpty()) {
+        if (bad > 0)
+            host.messageBox(QStringLiteral("Pageloom did not end normally.\r\r") + unreadable({}),
+                            MessageStyle::Warning, kRecoverTitle);
+        return tidy();
+    }
 
     const QString them = found.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
     const Answer answer = host.messageBox(
         QStringLiteral("Pageloom did not end normally, and the changes of ") + countOf(found.size()) +
-            QStringLiteral(" were not saved.\r\rDo you want to recover ") + them + QStringLiteral(" ?"),
+            QStringLiteral(" were not saved.\r\r") +
+            (bad == 0 ? QString() : unreadable(QStringLiteral(" more")) + QStringLiteral("\r\r")) +
+            QStringLiteral("Do you want to recover ") + them + QStringLiteral(" ?"),
         MessageStyle::QuestionYesNo, kRecoverTitle);
     if (answer != Answer::Yes) {
         if (host.messageBox(QStringLiteral("The unsaved changes will be lost for good.\r\r"
                                            "Delete them now ? (No keeps them for the next start.)"),
                             MessageStyle::WarningYesNo, kRecoverTitle) == Answer::Yes)
             for (const auto& folder : abandoned) folder->removeAll();
-        abandoned.clear();
-        return;
+        return tidy();
     }
 
     QList<std::pair<const Found*, quint64>> reopened;

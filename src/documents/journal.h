@@ -10,6 +10,9 @@ namespace pageloom {
 // The folder below the host's data directory that holds one journal per instance.
 QString journalRoot(Host& host);
 
+// Said once in the status strip when the journal cannot be written.
+extern const QString kJournalFailedHint;
+
 // Claims this instance's journal; without a writable data folder there is none.
 void startJournal(EditorState& state, Host& host);
 // True while some entry may not hold what the windows hold: an unsaved document, or an
@@ -21,7 +24,8 @@ void writeJournal(EditorState& state, Host& host);
 void forgetJournalEntry(EditorState& state, quint64 windowId);
 // A normal exit: the whole journal goes.
 void endJournal(EditorState& state);
-// The program ends at once (a signal): the entries stay for the next start.
+// The program ends at once (a signal): the entries stay for the next start; a journal
+// with none goes.
 void releaseJournal(EditorState& state);
 
 // At start-up: offers the journals of instances that are no longer running in one

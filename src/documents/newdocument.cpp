@@ -45,7 +45,7 @@ void newDocument(EditorState& state, Host& host) {
     window.textArea().setText(pageTemplate(header, state.settings.email));
     window.textArea().setSelStart(header.size());
     // No file yet: one that turns up under this name is another program's.
-    rememberFile(state, window, absentFile());
+    rememberNoFile(state, window);
     registerWindow(state, caption, SaveStatus::Saved);
 }
 

@@ -2,8 +2,9 @@
 #include "files/filestamp.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
+
+#include "files/regularfile.h"
 
 namespace pageloom {
 
@@ -12,15 +13,6 @@ namespace {
 // Any change of content must show, no one is attacking it: BLAKE2b is five times quicker
 // than SHA-256 here, and an Open pays it on every file.
 constexpr auto kStampHash = QCryptographicHash::Blake2b_256;
-
-QByteArray hashOfFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QCryptographicHash hash(kStampHash);
-    // Streamed: another program may have left a file of any size.
-    if (!hash.addData(&file)) return {};
-    return hash.result();
-}
 
 }  // namespace
 
@@ -39,7 +31,16 @@ DiskState compareWithDisk(const QString& path, const FileStamp& stamp, bool quic
     if (quick && info.size() == stamp.size &&
         info.lastModified().toMSecsSinceEpoch() == stamp.modifiedMs)
         return DiskState::Unchanged;
-    const QByteArray now = hashOfFile(path);
+    // Bounded and never blocking: a FIFO swapped in or a huge file must not hang a Save.
+    const FileRead read = readRegularFile(path, kLargestComparedFile);
+    switch (read.status) {
+        case ReadStatus::Read: break;
+        case ReadStatus::Missing: return stamp.exists ? DiskState::Gone : DiskState::Unchanged;
+        case ReadStatus::Unreadable: return DiskState::Unreadable;
+        case ReadStatus::NotRegular:
+        case ReadStatus::TooBig: return DiskState::Changed;
+    }
+    const QByteArray now = QCryptographicHash::hash(read.bytes, kStampHash);
     if (currentHash) *currentHash = now;
     return now == stamp.hash ? DiskState::Unchanged : DiskState::Changed;
 }

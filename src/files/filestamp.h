@@ -20,12 +20,21 @@ FileStamp stampOfBytes(const QString& path, const QByteArray& bytes);
 // The stamp of a file that is not there.
 inline FileStamp absentFile() { return {}; }
 
-enum class DiskState { Unchanged, Changed, Gone };
+// Files larger than this are not hashed to be compared: they are taken as changed.
+inline constexpr qint64 kLargestComparedFile = 64 * 1024 * 1024;
+
+enum class DiskState {
+    Unchanged,
+    Changed,
+    Gone,
+    Unreadable,  // it is there, but its content cannot be read to compare
+};
 
 // How the file at path stands against the stamp. Quick trusts an equal size and time;
-// otherwise the content is hashed. A file that is there but not a regular one counts as
-// changed. currentHash, when given, receives the hash of what is there now (empty when
-// nothing was hashed or the file is gone).
+// otherwise the content is read as readRegularFile reads and hashed. A file that is there
+// but not a regular one, or larger than kLargestComparedFile, counts as changed.
+// currentHash, when given, receives the hash of what is there now (empty when nothing
+// was hashed).
 DiskState compareWithDisk(const QString& path, const FileStamp& stamp, bool quick,
                           QByteArray* currentHash = nullptr);
 

@@ -6,14 +6,17 @@
 #include <QFile>
 #include <QtGlobal>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 
+#include "files/regularfile.h"
 #include "files/savefile.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <QLockFile>
@@ -26,6 +29,24 @@ namespace {
 const QByteArray kMagic = "pageloom-journal 1";
 const QString kLockName = QStringLiteral("instance.lock");
 const QString kEntrySuffix = QStringLiteral(".entry");
+// An entry is one document's text: well under this unless the folder was tampered with.
+constexpr qint64 kLargestEntry = qint64(1) << 30;
+
+// The names the journal gives what it makes; nothing else is ever taken or removed.
+bool isFolderName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]+-[0-9a-f]{8}$"));
+    return pattern.match(name).hasMatch();
+}
+bool isEntryName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]+\\.entry$"));
+    return pattern.match(name).hasMatch();
+}
+// What the writer leaves of an entry when the process dies during the write.
+bool isEntryTemporaryName(const QString& name) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.[0-9]+\\.entry\\.pageloom-.{6}$"));
+    return pattern.match(name).hasMatch();
+}
 
 QByteArray field(const QString& value) { return QUrl::toPercentEncoding(value); }
 QString unfield(const QByteArray& value) { return QUrl::fromPercentEncoding(value); }
@@ -49,6 +70,7 @@ QByteArray encodeJournalEntry(const JournalEntry& e) {
     out += "disk " + QByteArray::number(e.disk.exists ? 1 : 0) + ' ' +
            QByteArray::number(e.disk.size) + ' ' + QByteArray::number(e.disk.modifiedMs) + ' ' +
            (e.disk.hash.isEmpty() ? QByteArray("-") : e.disk.hash.toHex()) + '\n';
+    out += QByteArray("met ") + (e.readOrWritten ? '1' : '0') + '\n';
     out += "text " + textForm + ' ' + QByteArray::number(text.size()) + '\n';
     out += text;
     return out;
@@ -84,6 +106,8 @@ std::optional<JournalEntry> decodeJournalEntry(const QByteArray& bytes) {
             e.disk.size = parts[1].toLongLong();
             e.disk.modifiedMs = parts[2].toLongLong();
             e.disk.hash = parts[3] == "-" ? QByteArray() : QByteArray::fromHex(parts[3]);
+        } else if (key == "met") {
+            e.readOrWritten = value != "0";
         } else if (key == "text") {
             const QList<QByteArray> parts = value.split(' ');
             bool ok = false;
@@ -111,9 +135,13 @@ public:
 #ifdef Q_OS_UNIX
         // The system drops the lock however the process ends, and taking it writes
         // nothing, so no sync to disk stands in the way of start-up.
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // A link put in its place is never followed, nor anything but a file opened.
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                              0600);
         if (fd < 0) return nullptr;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
             return nullptr;
         }
@@ -171,9 +199,11 @@ std::unique_ptr<JournalFolder> JournalFolder::claim(const QString& root) {
 std::vector<std::unique_ptr<JournalFolder>> JournalFolder::takeAbandoned(const QString& root) {
     std::vector<std::unique_ptr<JournalFolder>> found;
     if (root.isEmpty()) return found;
-    const QFileInfoList folders =
-        QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed);
+    // A link is never followed: the folders are the journal's own, made by claim.
+    const QFileInfoList folders = QDir(root).entryInfoList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Time | QDir::Reversed);
     for (const QFileInfo& info : folders) {
+        if (info.isSymLink() || !isFolderName(info.fileName())) continue;
         const QString folder = info.absoluteFilePath();
         if (auto lock = FolderLock::tryTake(folder))
             found.push_back(std::unique_ptr<JournalFolder>(new JournalFolder(folder, std::move(lock))));
@@ -193,10 +223,14 @@ void JournalFolder::remove(quint64 key) { QFile::remove(entryPath(key)); }
 
 QList<quint64> JournalFolder::keys() const {
     QList<quint64> keys;
-    const QStringList names = QDir(m_path).entryList({QLatin1Char('*') + kEntrySuffix}, QDir::Files);
-    for (const QString& name : names) {
+    // Whatever stands under an entry's name, a link or a FIFO too, so a bad one is seen
+    // and removed; only a real folder is left alone.
+    const QFileInfoList names = QDir(m_path).entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : names) {
+        if (!isEntryName(info.fileName()) || (info.isDir() && !info.isSymLink())) continue;
         bool ok = false;
-        const quint64 key = name.chopped(kEntrySuffix.size()).toULongLong(&ok);
+        const quint64 key = info.fileName().chopped(kEntrySuffix.size()).toULongLong(&ok);
         if (ok) keys << key;
     }
     std::sort(keys.begin(), keys.end());
@@ -204,19 +238,19 @@ QList<quint64> JournalFolder::keys() const {
 }
 
 std::optional<JournalEntry> JournalFolder::read(quint64 key) const {
-    QFile file(entryPath(key));
-    // An entry is one document's text: well under this unless the folder was tampered with.
-    constexpr qint64 kLargestEntry = qint64(1) << 30;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestEntry) return std::nullopt;
-    return decodeJournalEntry(file.readAll());
+    // Never a link, never a blocking open, never more than an entry can hold.
+    const FileRead file = readRegularFile(entryPath(key), kLargestEntry, Links::Refuse);
+    if (file.status != ReadStatus::Read) return std::nullopt;
+    return decodeJournalEntry(file.bytes);
 }
 
 void JournalFolder::removeAll() {
     for (quint64 key : keys()) remove(key);
-    // Stray files (a writer's temporary) go too; the lock goes last.
+    // A writer's temporary goes too; the lock goes last. Anything else is not the
+    // journal's, so it stays, and the folder with it.
     QDir dir(m_path);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        if (name != kLockName) dir.remove(name);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden))
+        if (isEntryTemporaryName(name)) dir.remove(name);
     release();
     QDir().rmdir(m_path);
 }

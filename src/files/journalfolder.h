@@ -23,6 +23,7 @@ struct JournalEntry {
     TextEncoding encoding = TextEncoding::Utf8;
     QString text;
     FileStamp disk;  // what the document last read from or wrote to its file
+    bool readOrWritten = true;  // false when the document never met its file
 
     friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
 };

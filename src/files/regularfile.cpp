@@ -44,20 +44,27 @@ FileRead finish(bool ok, QByteArray& bytes, qint64 maxBytes, qint64 size) {
 
 }  // namespace
 
-FileRead readRegularFile(const QString& path, qint64 maxBytes) {
+FileRead readRegularFile(const QString& path, qint64 maxBytes, Links links) {
     try {
         const QFileInfo info(path);  // follows links
+        if (links == Links::Refuse && info.isSymLink()) return {ReadStatus::NotRegular, {}};
         if (!info.exists()) return {ReadStatus::Missing, {}};
         if (!info.isFile()) return {ReadStatus::NotRegular, {}};
 #ifdef Q_OS_UNIX
         // The name may be swapped for a FIFO between the look and the open: O_NONBLOCK
         // keeps the open from waiting for a writer, fstat judges what was really opened.
         const QByteArray name = QFile::encodeName(path);
+        // A link swapped in after the look is refused by the open itself.
+        const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
+                          (links == Links::Refuse ? O_NOFOLLOW : 0);
         int fd;
         do {
-            fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            fd = ::open(name.constData(), flags);
         } while (fd < 0 && errno == EINTR);
-        if (fd < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
+        if (fd < 0) {
+            if (errno == ELOOP && links == Links::Refuse) return {ReadStatus::NotRegular, {}};
+            return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
+        }
         struct Closer {
             int fd;
             ~Closer() { ::close(fd); }

@@ -21,9 +21,14 @@ struct FileRead {
 
 inline constexpr qint64 kNoSizeLimit = -1;
 
-// Reads the file whole after following links. The open never blocks and the size is
-// checked on what was opened before a byte is read; with kNoSizeLimit the file's own size
-// at the open is the limit, so nothing reads an endless stream.
-FileRead readRegularFile(const QString& path, qint64 maxBytes);
+enum class Links {
+    Follow,
+    Refuse,  // a link, even to a regular file, is NotRegular: the name must be the file
+};
+
+// Reads the file whole, following links unless told not to. The open never blocks and
+// the size is checked on what was opened before a byte is read; with kNoSizeLimit the
+// file's own size at the open is the limit, so nothing reads an endless stream.
+FileRead readRegularFile(const QString& path, qint64 maxBytes, Links links = Links::Follow);
 
 }  // namespace pageloom

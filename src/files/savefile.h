@@ -9,7 +9,10 @@ namespace pageloom {
 // Writes bytes to path through a temporary file that replaces the old one only when
 // every byte is on disk. On failure the old file is left whole and false comes back.
 // The temporary file is hidden beside the file and named after it
-// (".page.html.pageloom-XXXXXX"), so one left by a crash tells what it is.
+// (".page.html.pageloom-XXXXXX"), so one left by a crash tells what it is; the next write
+// of that file removes it. A file whose folder cannot be written, that has more than one
+// link, or whose owner and group could not be kept is rewritten in place instead, its
+// old content put back when the new cannot be written whole.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The temporary name's pattern for a file, the Xs replaced when it is made.

@@ -38,6 +38,11 @@ public:
     // The length units from start (fewer at the end of the text), read without moving
     // the selection; start and end follow the rules of the selection.
     virtual QString textRange(qsizetype start, qsizetype length) const = 0;
+    // The line shown at the top (from 0; a line ends at CR LF, CR or LF). Setting it
+    // scrolls no further than the text allows; a negative line counts as 0. setText
+    // shows line 0.
+    virtual qsizetype topLine() const = 0;
+    virtual void setTopLine(qsizetype line) = 0;
     // Selects the next match of what: forward, the first one starting at or after the
     // selection's end; backward, the last one ending at or before the selection's start.
     // False when there is none (an empty what never matches); the selection then stays.

@@ -78,6 +78,9 @@ struct MainWindowView {
 // What a document window last read from or wrote to its file.
 struct KnownFile {
     FileStamp stamp;
+    // False for a window never read from or written to a file (a new page, a published
+    // copy): a file under its name is not its own, so activation never compares it.
+    bool readOrWritten = true;
     // The content on disk the user chose to keep out of the window; not asked about again
     // when the window becomes active (Save still asks).
     QByteArray declinedHash;
@@ -88,6 +91,7 @@ struct JournalState {
     std::unique_ptr<JournalFolder> folder;  // none when the data folder cannot be written
     // Per window id: a hash of what its entry holds now.
     QHash<quint64, size_t> written;
+    bool failureShown = false;  // the status strip told once that it cannot be written
 };
 
 struct EditorState {

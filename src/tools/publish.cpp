@@ -29,8 +29,8 @@ bool showCopy(EditorState& state, Host& host, DocumentWindow& source, const QStr
         copy->textArea().setSelStart(0);
         state.documents.addSlot(name, SaveStatus::Unsaved);
         // The copy was never read from its file: one already there is another's, and
-        // Save asks before it writes over it.
-        rememberFile(state, *copy, absentFile());
+        // Save asks before it writes over it, never before.
+        rememberNoFile(state, *copy);
         return true;
     } catch (...) {
         if (copy) host.windows().destroy(copy);

@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <QDirIterator>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include "childprocess.h"
@@ -17,6 +21,7 @@
 #include "documents/savedocument.h"
 #include "editing/elementcommands.h"
 #include "editorfixture.h"
+#include "documents/filechanges.h"
 #include "files/documentfile.h"
 #include "files/historyfile.h"
 #include "files/savefile.h"
@@ -567,6 +572,193 @@ TEST_F(BadInputTest, ReencodingIsAskedOnSaveCloseAndExit) {
         for (DocumentWindow* left : host.windows().all()) host.windows().destroy(left);
         QFile::remove(path(kSettingsFileName));
     }
+}
+
+// Opens the file as Open does, so Save compares the disk with what was read.
+DocumentWindow& openForSave(ScriptedHost& host, EditorState& state, const QString& file) {
+    host.chooseOpenFile(file);
+    openDocument(state, host);
+    return *host.windows().active();
+}
+
+// Folder and file modes for a test that runs unprivileged: nobody must reach the file.
+struct Modes {
+    QString folder;
+    ~Modes() { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner); }
+};
+
+// Before Save writes, the file on disk is compared without hanging on what was put in its
+// place, without reading a huge one, and an unreadable one is said to be unreadable.
+TEST_F(BadInputTest, SaveComparesTheDiskWithoutHangingOrMistakingAnUnreadableFile) {
+    const QString changed = "has been changed by another program";
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> otherProgram;
+        QString says;
+        MessageStyle style;
+        QString title;
+    } cases[] = {
+        {"Fifo",
+         [](const QString& f) {
+             QFile::remove(f);
+             ::mkfifo(QFile::encodeName(f).constData(), 0666);
+         },
+         changed, MessageStyle::WarningYesNoCancel, "File changed on disk"},
+        {"LinkToAFifo",
+         [this](const QString& f) {
+             QFile::remove(f);
+             ::mkfifo(QFile::encodeName(path("fifo")).constData(), 0666);
+             QFile::link(path("fifo"), f);
+         },
+         changed, MessageStyle::WarningYesNoCancel, "File changed on disk"},
+        {"Huge",
+         [](const QString& f) {
+             QFile file(f);
+             file.open(QIODevice::ReadWrite);
+             file.resize(qint64(20) << 30);  // sparse: nothing is really written
+         },
+         changed, MessageStyle::WarningYesNoCancel, "File changed on disk"},
+        {"Unreadable",
+         [](const QString& f) { QFile::setPermissions(f, QFileDevice::Permissions()); },
+         "cannot be read, so Pageloom cannot tell whether another program has changed it.\r\r"
+         "Do you want to overwrite it with the text in this window ?",
+         MessageStyle::WarningYesNo, "File cannot be read"},
+    };
+    Modes modes{dir.path()};
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadOther | QFileDevice::ExeOther));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorState fresh;
+        const QString file = path(QString::fromLatin1(c.name) + ".html");
+        writeBytes(file, "mine\r\n");
+        QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ReadOther);
+        openForSave(host, fresh, file);
+        activeArea().setText("edited");
+        markActiveUnsaved(fresh, host);
+        c.otherProgram(file);
+        const QString report = runInChild({.unprivileged = true, .timeoutSeconds = 10},
+                                          [&](ChildReport& r) {
+            host.answerMessage(c.style == MessageStyle::WarningYesNo ? Answer::No : Answer::Cancel);
+            saveDocument(fresh, host);
+            r.check(host.messages.size() == 1, "one question");
+            if (host.messages.isEmpty()) return;
+            r.check(host.messages[0].text.contains(c.says), "says: " + host.messages[0].text);
+            r.check(host.messages[0].style == c.style, "style");
+            r.equal(host.messages[0].title, c.title, "title");
+            r.check(fresh.documents.slot(1).saveStatus == SaveStatus::Unsaved, "still unsaved");
+        });
+        EXPECT_EQ(report.toStdString(), "");
+        host.windows().destroy(host.windows().active());
+        QFile::remove(file);
+    }
+}
+
+// A writable file in a folder that cannot be written is rewritten in place; when the new
+// content cannot be written whole, the old is put back.
+TEST_F(BadInputTest, SaveInAFolderThatCannotBeWrittenRewritesTheFile) {
+    const QByteArray oldBytes(1024, 'o');
+    const struct {
+        const char* name;
+        long fileSizeLimit;
+        QByteArray onDisk;
+        bool saved;
+    } cases[] = {
+        {"Written", -1, QByteArray(65536, 'n') + "\r\n", true},
+        {"PastAFileSizeLimitTheOldStays", 8192, oldBytes, false},
+    };
+    const QString folder = path("readonly");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Modes modes{dir.path()};
+    Modes folderModes{folder};
+    const auto rx = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                    QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), rx | QFileDevice::WriteOwner));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorState fresh;
+        const QString file = QDir(folder).filePath("page.html");
+        QFile::setPermissions(folder, rx | QFileDevice::WriteOwner);
+        writeBytes(file, oldBytes);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadOther | QFileDevice::WriteOther);
+        ASSERT_TRUE(QFile::setPermissions(folder, rx));
+        openForSave(host, fresh, file);
+        activeArea().setText(QString(65536, QLatin1Char('n')));
+        markActiveUnsaved(fresh, host);
+        const QString report = runInChild(
+            {.unprivileged = true, .fileSizeLimit = c.fileSizeLimit, .timeoutSeconds = 10},
+            [&](ChildReport& r) {
+                if (!c.saved) host.answerMessage(Answer::Ok);
+                saveDocument(fresh, host);
+                r.check(host.messages.size() == (c.saved ? 0 : 1), "messages");
+                r.check((fresh.documents.slot(1).saveStatus == SaveStatus::Saved) == c.saved,
+                        "status");
+            });
+        EXPECT_EQ(report.toStdString(), "");
+        EXPECT_EQ(readBytes(file), c.onDisk);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"page.html"});
+        host.windows().destroy(host.windows().active());
+    }
+}
+
+// A file with a second name keeps it: both names show the new content.
+TEST_F(BadInputTest, SaveKeepsAHardLink) {
+    writeBytes(path("page.html"), "old\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(path("page.html")).constData(),
+                     QFile::encodeName(path("other.html")).constData()), 0);
+    openForSave(host, state, path("page.html"));
+    activeArea().setText("new");
+    saveDocument(state, host);
+    EXPECT_EQ(readBytes(path("other.html")), "new\r\n");
+    struct stat a {}, b {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("page.html")).constData(), &a), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(path("other.html")).constData(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_EQ(a.st_nlink, 2u);
+}
+
+// Root saving another user's file leaves it that user's, with its group and mode.
+TEST_F(BadInputTest, RootSavingAnotherUsersFileKeepsItsOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    writeBytes(path("theirs.html"), "old\r\n");
+    const QByteArray native = QFile::encodeName(path("theirs.html"));
+    ASSERT_EQ(::chown(native.constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(native.constData(), 0640), 0);
+    openForSave(host, state, path("theirs.html"));
+    activeArea().setText("new");
+    saveDocument(state, host);
+    EXPECT_EQ(readBytes(path("theirs.html")), "new\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(native.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A killed save leaves its hidden temporary; the next save of that file removes it, but
+// never one still being written (its lock is held), a link, or another file's.
+TEST_F(BadInputTest, NextSaveRemovesTheTemporaryOfAKilledSave) {
+    writeBytes(path("page.html"), "old\r\n");
+    writeBytes(path(".page.html.pageloom-Ab12Cd"), "left by a killed save");
+    writeBytes(path(".page.html.pageloom-Held01"), "being written");
+    writeBytes(path(".other.html.pageloom-Ab12Cd"), "another file's");
+    writeBytes(path(".page.html.pageloom-Ab12Cde"), "not one of ours");
+    writeBytes(path("target"), "t");
+    ASSERT_TRUE(QFile::link(path("target"), path(".page.html.pageloom-Link01")));
+    const int held = ::open(QFile::encodeName(path(".page.html.pageloom-Held01")).constData(),
+                            O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    ASSERT_TRUE(writeFileAtomically(path("page.html"), "new"));
+    ::close(held);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{".other.html.pageloom-Ab12Cd", ".page.html.pageloom-Ab12Cde",
+                           ".page.html.pageloom-Held01", ".page.html.pageloom-Link01",
+                           "page.html", "target"}));
+    EXPECT_EQ(readBytes(path("page.html")), "new");
 }
 
 }  // namespace

@@ -185,16 +185,58 @@ TEST_F(FileChanges, TouchedButUnchangedFileIsNotAChange) {
     EXPECT_EQ(readBytes(path("a.html")), "edited\r\n");
 }
 
+// A new page never met a file: one that turns up under its name is asked about at Save
+// with the replace question (a reload would throw the page away), not on activation.
 TEST_F(FileChanges, AFileThatAppearsUnderAnUntitledNameIsAnotherProgramsToo) {
     host.runDialog<NewFormDialog>([](NewFormDialog& d) { d.ok(); });
     newDocument(state, host);
     ASSERT_EQ(activeCaption(host), "Untitle1.html");
     writeBytes(path("Untitle1.html"), "theirs\r\n");
-    host.answerMessage(Answer::Cancel);
+    checkActiveOnDisk(state, host);
+    EXPECT_TRUE(host.messages.isEmpty());
+    host.answerMessage(Answer::No);
     saveDocument(state, host);
     ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_EQ(host.messages[0].style, MessageStyle::WarningYesNoCancel);
+    EXPECT_EQ(host.messages[0].text,
+              "\"" + path("Untitle1.html") + "\" already existing.\r\rReplace existing file ?");
+    EXPECT_EQ(host.messages[0].style, MessageStyle::QuestionYesNo);
     EXPECT_EQ(readBytes(path("Untitle1.html")), "theirs\r\n");
+}
+
+// Reload puts the caret on the line and column it stood on and shows the same top line,
+// each held within the new text.
+TEST_F(FileChanges, ReloadKeepsTheCaretAndTheTopLine) {
+    const QString lines = QStringLiteral("l0\r\nl1\r\nline2\r\nl3\r\nl4\r\n");
+    const struct {
+        const char* name;
+        QByteArray theirs;
+        qsizetype caret;  // in "mine"
+        qsizetype top;
+        qsizetype expectedCaret;
+        qsizetype expectedTop;
+    } cases[] = {
+        // Line 2, column 3 ("lin|e2"); longer lines before it in their version.
+        {"SamePlace", "long0\r\nlong1\r\nLINE2\r\nl3\r\nl4\r\n", 11, 2, 17, 2},
+        {"ShorterLineEndsThere", "l0\r\nl1\r\nx\r\nl3\r\n", 11, 1, 9, 1},
+        {"FewerLinesTheLast", "only\nlines\n", 11, 4, 11, 2},
+        {"OtherLineEnds", "a\rb\nline2 again", 11, 0, 7, 0},
+        {"Empty", "", 11, 3, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentWindow& w = open("a.html", lines.toUtf8());
+        w.textArea().setSelStart(c.caret);
+        w.textArea().setTopLine(c.top);
+        otherProgramWrites("a.html", c.theirs);
+        host.answerMessage(Answer::Yes);
+        checkActiveOnDisk(state, host);
+        ASSERT_EQ(w.textArea().text(), QString::fromUtf8(c.theirs));
+        EXPECT_EQ(w.textArea().selStart(), c.expectedCaret);
+        EXPECT_EQ(w.textArea().selLength(), 0);
+        EXPECT_EQ(w.textArea().topLine(), c.expectedTop);
+        closeDocument(state, host);
+        host.messages.clear();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/closedocument.h"
+#include "documents/filechanges.h"
 #include "documents/savedocument.h"
 #include "editorfixture.h"
 #include "tools/publish.h"
@@ -92,19 +93,32 @@ TEST_F(Publish, CopyIsAnOrdinaryDocumentSavedBesideItsSource) {
     EXPECT_EQ(activeCaption(host), path("index.html"));
 }
 
+// The copy never met the file under its name: becoming active asks nothing, and Save asks
+// the replace question, whose No writes nothing and keeps the copy.
 TEST_F(Publish, SavingTheCopyOverAnExistingFileAsksFirst) {
     openWindow(path("index.html"), "<P>One</P>");
     writeBytes(path("index.txt"), "notes of my own\r\n");
     host.answerMessage(Answer::Yes);
     host.answerMessage(Answer::Ok);
     publishDocument(state, host);
-    host.answerMessage(Answer::Cancel);  // overwrite the file that is there ?
+    checkActiveOnDisk(state, host);
+    EXPECT_EQ(host.messages.size(), 2) << "asked about the file before Save";
+    host.answerMessage(Answer::No);  // replace the file that is there ?
     saveDocument(state, host);
-    EXPECT_EQ(host.messages.last().style, MessageStyle::WarningYesNoCancel);
+    ASSERT_EQ(host.messages.size(), 3);
+    EXPECT_EQ(host.messages[2].text,
+              "\"" + path("index.txt") + "\" already existing.\r\rReplace existing file ?");
+    EXPECT_EQ(host.messages[2].style, MessageStyle::QuestionYesNo);
+    EXPECT_EQ(host.messages[2].title, "Pageloom");
     EXPECT_EQ(readBytes(path("index.txt")), QByteArray("notes of my own\r\n"));
+    EXPECT_EQ(activeArea().text(), "One");
+    EXPECT_EQ(state.documents.slot(2).saveStatus, SaveStatus::Unsaved);
     host.answerMessage(Answer::Yes);
     saveDocument(state, host);
     EXPECT_EQ(readBytes(path("index.txt")), QByteArray("One\r\n"));
+    // Written once, it is the copy's own file: the next Save asks nothing.
+    saveDocument(state, host);
+    EXPECT_EQ(host.messages.size(), 4);
 }
 
 TEST_F(Publish, NoAndAnEmptyDocumentPublishNothing) {

@@ -89,6 +89,40 @@ TEST_F(ToolsWidgets, PublishShowsTheStrippedCopyInANewUnsavedWindow) {
     EXPECT_EQ(window.state().documents.slot(2).saveStatus, SaveStatus::Unsaved);
 }
 
+// A file already under the copy's name is not the copy's: nothing asks about it when the
+// copy becomes active (an Enter would answer Yes), and nothing is written.
+TEST_F(ToolsWidgets, PublishOverAFileOnDiskAsksNothingBeforeSave) {
+    window.show();
+    const QString notes = dir.filePath("index.txt");
+    {
+        QFile f(notes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("notes of my own\r\n");
+    }
+    openWindow(dir.filePath("index.html"), "<B>Hello</B>");
+    QStringList unexpected;
+    QTimer enter;
+    enter.callOnTimeout([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (box->windowTitle() == "Publishing" || box->windowTitle() == "Strip tags") return;
+        unexpected << box->windowTitle();
+        box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->reject();
+    });
+    enter.start(5);
+    answerBoxes({QMessageBox::Yes, QMessageBox::Ok});
+    trigger("mnuPublish");
+    QCoreApplication::processEvents();  // the queued check of the window made active
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(',').toStdString();
+    ASSERT_EQ(seen.size(), 2);
+    auto* copy = qobject_cast<MdiDocumentWindow*>(window.mdiArea().currentSubWindow());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->textArea().text(), "Hello");
+    QFile f(notes);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "notes of my own\r\n");
+}
+
 TEST_F(ToolsWidgets, BrowseStartsTheBrowserWithThePathAsItsOneArgument) {
     // A stand-in browser, itself in a folder with a space, that records its arguments.
     ASSERT_TRUE(QDir(dir.path()).mkpath("browser dir"));

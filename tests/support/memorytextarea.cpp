@@ -38,6 +38,19 @@ void MemoryTextArea::setText(const QString& text) {
     m_text = text;
     m_start = 0;
     m_length = 0;
+    m_topLine = 0;
+}
+
+void MemoryTextArea::setTopLine(qsizetype line) {
+    // A view one line high: any line of the text can be the top one.
+    qsizetype last = 0;
+    for (qsizetype i = 0; i < m_text.size(); ++i) {
+        if (m_text[i] == QLatin1Char('\r') && i + 1 < m_text.size() &&
+            m_text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        if (m_text[i] == QLatin1Char('\r') || m_text[i] == QLatin1Char('\n')) ++last;
+    }
+    m_topLine = std::clamp<qsizetype>(line, 0, last);
 }
 
 void MemoryTextArea::setSelStart(qsizetype start) {

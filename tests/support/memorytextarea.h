@@ -17,9 +17,12 @@ public:
     void setSelText(const QString& text) override;
     QString textRange(qsizetype start, qsizetype length) const override;
     bool find(const QString& what, const FindOptions& options) override;
+    qsizetype topLine() const override { return m_topLine; }
+    void setTopLine(qsizetype line) override;
 
 private:
     QString m_text;
+    qsizetype m_topLine = 0;
     qsizetype m_start = 0;
     qsizetype m_length = 0;
 };

@@ -139,6 +139,27 @@ inline const QList<FindCase>& findCases() {
     return cases;
 }
 
+// topLine over a text of 200 lines: what is set, and the lines it may read back (a
+// view shows more than one line, so a line near the end may show further up).
+struct TopLineCase {
+    const char* name;
+    std::function<void(TextArea&)> act;
+    qsizetype lowest;
+    qsizetype highest;
+};
+
+inline const QList<TopLineCase>& topLineCases() {
+    static const QList<TopLineCase> cases = {
+        {"ShowsTheLineSet", [](TextArea& t) { t.setTopLine(50); }, 50, 50},
+        {"NegativeShowsTheFirst", [](TextArea& t) { t.setTopLine(-4); }, 0, 0},
+        {"PastTheEndShowsTheLastLines", [](TextArea& t) { t.setTopLine(10000); }, 100, 200},
+        {"SetTextShowsTheFirst", [](TextArea& t) { t.setTopLine(50); t.setText(t.text()); }, 0, 0},
+        {"CaretMovesKeepTheLineSet",
+         [](TextArea& t) { t.setSelStart(60 * 6); t.setTopLine(40); }, 40, 40},
+    };
+    return cases;
+}
+
 // Runs every case on a fresh text area from the factory.
 inline void checkTextAreaContract(const std::function<std::unique_ptr<TextArea>()>& make) {
     for (const TextAreaCase& c : textAreaCases()) {
@@ -173,6 +194,14 @@ inline void checkTextAreaContract(const std::function<std::unique_ptr<TextArea>(
         EXPECT_EQ(area->selStart(), c.expectedStart);
         EXPECT_EQ(area->selLength(), c.expectedLength);
         EXPECT_EQ(area->text(), c.text);
+    }
+    for (const TopLineCase& c : topLineCases()) {
+        SCOPED_TRACE(c.name);
+        auto area = make();
+        area->setText(QStringLiteral("line\r\n").repeated(200));
+        c.act(*area);
+        EXPECT_GE(area->topLine(), c.lowest);
+        EXPECT_LE(area->topLine(), c.highest);
     }
 }
 

@@ -160,6 +160,15 @@ void ScintillaTextArea::setText(const QString& text) {
     SendScintilla(SCI_GOTOPOS, 0L);
 }
 
+qsizetype ScintillaTextArea::topLine() const {
+    return SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE));
+}
+
+void ScintillaTextArea::setTopLine(qsizetype line) {
+    SendScintilla(SCI_SETFIRSTVISIBLELINE,
+                  SendScintilla(SCI_VISIBLEFROMDOCLINE, long(std::max<qsizetype>(line, 0))));
+}
+
 qsizetype ScintillaTextArea::selStart() const {
     return toUnits(SendScintilla(SCI_GETSELECTIONSTART));
 }

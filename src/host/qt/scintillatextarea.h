@@ -26,6 +26,8 @@ public:
     qsizetype length() const override;
     QString textRange(qsizetype start, qsizetype length) const override;
     bool find(const QString& what, const FindOptions& options) override;
+    qsizetype topLine() const override;
+    void setTopLine(qsizetype line) override;
 
     // Offered on a right click: the program's own edit commands.
     QMenu* contextMenu = nullptr;
