@@ -226,6 +226,51 @@ bool ScintillaTextArea::find(const QString& what, const FindOptions& options) {
     return false;
 }
 
+QList<TextMatch> ScintillaTextArea::findAll(const QString& what, const FindOptions& options) const {
+    if (what.isEmpty() || (!options.matchCase && foldsBeyondAscii(what)))
+        return TextArea::findAll(what, options);
+    // Scintilla's target search, as find() uses through QScintilla, but neither the
+    // selection nor the view moves; positions are counted on from the match before.
+    const QByteArray utf8 = what.toUtf8();
+    const long flags = (options.matchCase ? SCFIND_MATCHCASE : 0) |
+                       (options.wholeWord ? SCFIND_WHOLEWORD : 0);
+    const long end = SendScintilla(SCI_GETLENGTH);
+    SendScintilla(SCI_SETSEARCHFLAGS, flags);
+    QList<TextMatch> matches;
+    long from = 0;
+    long countedTo = 0;
+    qsizetype units = 0;
+    while (from < end) {
+        SendScintilla(SCI_SETTARGETRANGE, from, end);
+        const long at = SendScintilla(SCI_SEARCHINTARGET, utf8.size(), utf8.constData());
+        if (at < 0) break;
+        const long matchEnd = SendScintilla(SCI_GETTARGETEND);
+        units += SendScintilla(SCI_COUNTCODEUNITS, countedTo, at);
+        const qsizetype length = SendScintilla(SCI_COUNTCODEUNITS, at, matchEnd);
+        matches.append({units, length});
+        units += length;
+        countedTo = matchEnd;
+        from = std::max(matchEnd, at + 1);
+    }
+    return matches;
+}
+
+QRect ScintillaTextArea::selectionOnScreen() const {
+    const long from = SendScintilla(SCI_GETSELECTIONSTART);
+    const long to = SendScintilla(SCI_GETSELECTIONEND);
+    const QPoint start(SendScintilla(SCI_POINTXFROMPOSITION, 0L, from),
+                       SendScintilla(SCI_POINTYFROMPOSITION, 0L, from));
+    const QPoint end(SendScintilla(SCI_POINTXFROMPOSITION, 0L, to),
+                     SendScintilla(SCI_POINTYFROMPOSITION, 0L, to));
+    const int bottom = end.y() + SendScintilla(SCI_TEXTHEIGHT, SendScintilla(SCI_LINEFROMPOSITION, to)) - 1;
+    // Over several lines, the whole width of those lines.
+    const QRect area = start.y() == end.y() ? QRect(QPoint(start.x(), start.y()), QPoint(std::max(end.x(), start.x() + 1), bottom))
+                                            : QRect(0, start.y(), viewport()->width(), bottom - start.y() + 1);
+    const QRect shown = area.intersected(viewport()->rect());
+    if (shown.isEmpty()) return {};
+    return QRect(viewport()->mapToGlobal(shown.topLeft()), shown.size());
+}
+
 void ScintillaTextArea::setSelText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     const long start = SendScintilla(SCI_GETSELECTIONSTART);

@@ -26,6 +26,10 @@ public:
     qsizetype length() const override;
     QString textRange(qsizetype start, qsizetype length) const override;
     bool find(const QString& what, const FindOptions& options) override;
+    QList<TextMatch> findAll(const QString& what, const FindOptions& options) const override;
+
+    // Where the selection is on screen (only what shows of it; the caret's line when empty).
+    QRect selectionOnScreen() const;
 
     // Offered on a right click (the Edit menu).
     QMenu* contextMenu = nullptr;
