@@ -280,7 +280,13 @@ void ScintillaTextArea::setSelText(const QString& text) {
         SendScintilla(SCI_SETTARGETRANGE, start, end);
         SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.constData());
     }
-    SendScintilla(SCI_GOTOPOS, long(start + utf8.size()));
+    // Styled before the caret moves: the caret's line is laid out once with its final
+    // styles, and the paint reuses that layout instead of laying the line out again.
+    const long caret = long(start + utf8.size());
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, caret);
+    SendScintilla(SCI_COLOURISE, SendScintilla(SCI_POSITIONFROMLINE, line),
+                  SendScintilla(SCI_GETLINEENDPOSITION, line));
+    SendScintilla(SCI_GOTOPOS, caret);
 }
 
 ScintillaTextArea::OwnChange::OwnChange(ScintillaTextArea& area) : m_area(area) {
