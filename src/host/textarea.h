@@ -42,6 +42,13 @@ public:
     virtual QString selText() const = 0;
     // Replaces the selection and leaves the caret after the new text, selection empty.
     virtual void setSelText(const QString& text) = 0;
+    // Replaces the length units from start as selecting them and setSelText would, without
+    // going through a selection (which a text control may repaint whole).
+    virtual void replaceRange(qsizetype start, qsizetype length, const QString& text) {
+        setSelStart(start);
+        setSelLength(length);
+        setSelText(text);
+    }
     virtual qsizetype length() const { return text().size(); }
     // The length units from start (fewer at the end of the text), read without moving
     // the selection; start and end follow the rules of the selection.

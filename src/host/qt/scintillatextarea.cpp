@@ -47,6 +47,9 @@ QString fromUtf8Exactly(const char* bytes, qsizetype length) {
     return utf8.decode(QByteArrayView(bytes, length));
 }
 
+// Bytes from which a line is worth styling before the caret moves onto it.
+constexpr long kLongLine = 4096;
+
 constexpr long kWatchedChanges = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
 
 }  // namespace
@@ -272,20 +275,31 @@ QRect ScintillaTextArea::selectionOnScreen() const {
 }
 
 void ScintillaTextArea::setSelText(const QString& text) {
+    replaceBytes(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND), text);
+}
+
+void ScintillaTextArea::replaceRange(qsizetype start, qsizetype length, const QString& text) {
+    // The same positions as a selection of them: out of a pair first, the length from there.
+    const long from = long(toBytes(std::max<qsizetype>(start, 0)));
+    const qsizetype fromUnits = toUnits(from);
+    replaceBytes(from, long(toBytes(fromUnits + std::max<qsizetype>(length, 0))), text);
+}
+
+void ScintillaTextArea::replaceBytes(long start, long end, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    const long start = SendScintilla(SCI_GETSELECTIONSTART);
-    const long end = SendScintilla(SCI_GETSELECTIONEND);
     {
         OwnChange own(*this);
         SendScintilla(SCI_SETTARGETRANGE, start, end);
         SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.constData());
     }
-    // Styled before the caret moves: the caret's line is laid out once with its final
-    // styles, and the paint reuses that layout instead of laying the line out again.
+    // A long line costs much to lay out, and moving the caret lays out its line before
+    // the paint styles it and lays it out again. Styled first, the paint reuses the layout;
+    // styling here redraws the whole view, which for a short line costs more than it saves.
     const long caret = long(start + utf8.size());
     const long line = SendScintilla(SCI_LINEFROMPOSITION, caret);
-    SendScintilla(SCI_COLOURISE, SendScintilla(SCI_POSITIONFROMLINE, line),
-                  SendScintilla(SCI_GETLINEENDPOSITION, line));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    if (lineEnd - lineStart > kLongLine) SendScintilla(SCI_COLOURISE, lineStart, lineEnd);
     SendScintilla(SCI_GOTOPOS, caret);
 }
 

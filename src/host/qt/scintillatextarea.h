@@ -23,6 +23,7 @@ public:
     void setSelLength(qsizetype length) override;
     QString selText() const override;
     void setSelText(const QString& text) override;
+    void replaceRange(qsizetype start, qsizetype length, const QString& text) override;
     qsizetype length() const override;
     QString textRange(qsizetype start, qsizetype length) const override;
     bool find(const QString& what, const FindOptions& options) override;
@@ -61,6 +62,8 @@ private:
     qsizetype toBytes(qsizetype units) const;
     const char* bytes() const;
     qsizetype byteLength() const;
+    // Replaces the bytes between two positions; the caret goes after the new text.
+    void replaceBytes(long from, long to, const QString& text);
     // The text between two byte positions, read in place.
     QString bytesBetween(long from, long to) const;
 
