@@ -54,7 +54,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    friend class TextAreaAccessible;
     void removeEditingKeys();
+    // Tells a listening assistive technology where the caret went.
+    void reportCaret();
+    // Character offsets (what assistive technologies count), through a line index of
+    // their own that is made only while one listens.
+    long charactersBefore(long bytePosition) const;
+    long bytesOfCharacters(long characters) const;
     void onModified(int position, int modificationType);
     void runKey(const TypedKey& key);
     void ensureLineIndex() const;
@@ -79,6 +86,8 @@ private:
 
     int m_ownChange = 0;  // above 0 while we change the text ourselves
     mutable bool m_lineIndexed = false;
+    mutable bool m_characterIndexed = false;
+    long m_reportedCaret = -1;
 };
 
 }  // namespace pageloom
