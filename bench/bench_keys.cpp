@@ -61,6 +61,18 @@ void typeAndPaint(QWidget* target, int key, const QString& text) {
     QApplication::processEvents();
 }
 
+// One side's letter and Backspace, kept apart (no inlining, no merging of the twins) so
+// that callgrind can count each side alone (--toggle-collect='*typeOnBare*' or
+// '*typeOnPageloom*').
+[[gnu::noipa]] void typeOnBare(QWidget* target) {
+    typeAndPaint(target, Qt::Key_A, QStringLiteral("a"));
+    typeAndPaint(target, Qt::Key_Backspace, {});
+}
+[[gnu::noipa]] void typeOnPageloom(QWidget* target) {
+    typeAndPaint(target, Qt::Key_A, QStringLiteral("a"));
+    typeAndPaint(target, Qt::Key_Backspace, {});
+}
+
 void BM_TypedKeyAgainstBare(benchmark::State& state) {
     const QString text = pageOf(state.range(0));
     OwnFolders folders;
@@ -108,8 +120,7 @@ void BM_TypedKeyAgainstBare(benchmark::State& state) {
         for (int k = 0; k < 2; ++k) {
             const SideBySide::Side side = SideBySide::side(rounds, k);
             clock.start();
-            typeAndPaint(targets[side], Qt::Key_A, QStringLiteral("a"));
-            typeAndPaint(targets[side], Qt::Key_Backspace, {});
+            side == SideBySide::Bare ? typeOnBare(targets[side]) : typeOnPageloom(targets[side]);
             sides.add(side, clock.nsecsElapsed() / 2e9);
         }
         ++rounds;
