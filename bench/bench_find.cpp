@@ -111,8 +111,9 @@ void runReplaceAll(benchmark::State& state, const QString& text, const pageloom:
         state.ResumeTiming();
     }
     state.counters["matches"] = double(matches);
-    state.counters["per_match"] = benchmark::Counter(
-        double(matches), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_match"] =
+        benchmark::Counter(double(matches), benchmark::Counter::kIsIterationInvariantRate |
+                                                benchmark::Counter::kInvert);
     if (doc.area().text() != text) state.SkipWithError("Undo did not restore the text");
     state.SetLabel(doc.state().view.hint.left(40).toStdString());
 }

@@ -130,6 +130,8 @@ void BM_TypedKeyAgainstBare(benchmark::State& state) {
     state.counters["pageloom_pixels_per_key"] = double(ourPaint.pixels) / double(2 * rounds);
     if (area.text() != text) state.SkipWithError("the text changed");
 }
-BENCHMARK(BM_TypedKeyAgainstBare)->Arg(1024)->Arg(63999)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TypedKeyAgainstBare)
+    ->Arg(1024)->Arg(63999)
+    ->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

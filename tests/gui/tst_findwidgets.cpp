@@ -49,7 +49,8 @@ protected:
         QTest::keyClick(&area, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return findForm() && findForm()->isVisible(); }));
         ASSERT_TRUE(QTest::qWaitForWindowActive(findForm()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == in<QLineEdit>("txtFind"); }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::focusWidget() == in<QLineEdit>("txtFind"); }));
         QTest::keyClicks(QApplication::focusWidget(), what);
     }
 
@@ -158,7 +159,8 @@ TEST_F(FindWidgets, ReplaceAllFromTheFormIsOneUndoInTheActiveDocument) {
 TEST_F(FindWidgets, FindWindowKeysWorkAndTheWindowMovesOffTheMatch) {
     QString text;
     for (int line = 0; line < 30; ++line)
-        text += (line == 8 || line == 16 ? QStringLiteral("some needle here") : QStringLiteral("filler")) +
+        text += (line == 8 || line == 16 ? QStringLiteral("some needle here")
+                                         : QStringLiteral("filler")) +
                 QStringLiteral("\r\n");
     const qsizetype first = text.indexOf("needle");
     const qsizetype second = text.indexOf("needle", first + 1);
@@ -209,7 +211,8 @@ TEST_F(FindWidgets, ALongPastedQueryIsKeptWhole) {
     QTest::keyClick(&area, Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return findForm() && findForm()->isVisible(); }));
     ASSERT_TRUE(QTest::qWaitForWindowActive(findForm()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == in<QLineEdit>("txtFind"); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() == in<QLineEdit>("txtFind"); }));
     QGuiApplication::clipboard()->setText(run);
     ASSERT_EQ(QGuiApplication::clipboard()->text().size(), run.size());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);

@@ -95,7 +95,9 @@ public:
         setSelection(0, startOffset, endOffset);
     }
     void removeSelection(int index) override {
-        if (index == 0) m_area.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, send(QsciScintillaBase::SCI_GETCURRENTPOS));
+        if (index == 0)
+            m_area.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION,
+                                 send(QsciScintillaBase::SCI_GETCURRENTPOS));
     }
     void setSelection(int index, int startOffset, int endOffset) override {
         if (index != 0) return;
@@ -120,13 +122,16 @@ public:
         const long after = send(QsciScintillaBase::SCI_POSITIONAFTER, at);
         const QPoint topLeft(send(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, at),
                              send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, at));
-        const int width = std::max<int>(1, send(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, after) - topLeft.x());
-        const int height = send(QsciScintillaBase::SCI_TEXTHEIGHT, send(QsciScintillaBase::SCI_LINEFROMPOSITION, at));
+        const int width = std::max<int>(
+            1, send(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, after) - topLeft.x());
+        const int height = send(QsciScintillaBase::SCI_TEXTHEIGHT,
+                                send(QsciScintillaBase::SCI_LINEFROMPOSITION, at));
         return QRect(m_area.viewport()->mapToGlobal(topLeft), QSize(width, height));
     }
     int offsetAtPoint(const QPoint& point) const override {
         const QPoint p = m_area.viewport()->mapFromGlobal(point);
-        const long at = m_area.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE, long(p.x()), long(p.y()));
+        const long at = m_area.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE,
+                                             long(p.x()), long(p.y()));
         return at < 0 ? -1 : int(m_area.charactersBefore(at));
     }
     void scrollToSubstring(int startIndex, int endIndex) override {
@@ -150,7 +155,8 @@ namespace {
 
 QAccessibleInterface* textAreaAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String(ScintillaTextArea::staticMetaObject.className()))
-        if (auto* area = qobject_cast<ScintillaTextArea*>(object)) return new TextAreaAccessible(area);
+        if (auto* area = qobject_cast<ScintillaTextArea*>(object))
+            return new TextAreaAccessible(area);
     return nullptr;
 }
 
@@ -221,15 +227,17 @@ long ScintillaTextArea::charactersBefore(long bytePosition) const {
     }
     const long line = SendScintilla(SCI_LINEFROMPOSITION, bytePosition);
     return SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF32)) +
-           SendScintilla(SCI_COUNTCHARACTERS, SendScintilla(SCI_POSITIONFROMLINE, line), bytePosition);
+           SendScintilla(SCI_COUNTCHARACTERS, SendScintilla(SCI_POSITIONFROMLINE, line),
+                         bytePosition);
 }
 
 long ScintillaTextArea::bytesOfCharacters(long characters) const {
     if (characters <= 0) return 0;
     charactersBefore(1);  // the index
-    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, characters, long(SC_LINECHARACTERINDEX_UTF32));
+    const long index = long(SC_LINECHARACTERINDEX_UTF32);
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, characters, index);
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long offset = characters - SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF32));
+    const long offset = characters - SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, index);
     const long at = SendScintilla(SCI_POSITIONRELATIVE, lineStart, offset);
     return at == 0 && offset > 0 ? byteLength() : at;  // past the end
 }
@@ -400,10 +408,13 @@ QRect ScintillaTextArea::selectionOnScreen() const {
                        SendScintilla(SCI_POINTYFROMPOSITION, 0L, from));
     const QPoint end(SendScintilla(SCI_POINTXFROMPOSITION, 0L, to),
                      SendScintilla(SCI_POINTYFROMPOSITION, 0L, to));
-    const int bottom = end.y() + SendScintilla(SCI_TEXTHEIGHT, SendScintilla(SCI_LINEFROMPOSITION, to)) - 1;
+    const int bottom =
+        end.y() + SendScintilla(SCI_TEXTHEIGHT, SendScintilla(SCI_LINEFROMPOSITION, to)) - 1;
     // Over several lines, the whole width of those lines.
-    const QRect area = start.y() == end.y() ? QRect(QPoint(start.x(), start.y()), QPoint(std::max(end.x(), start.x() + 1), bottom))
-                                            : QRect(0, start.y(), viewport()->width(), bottom - start.y() + 1);
+    const QRect area =
+        start.y() == end.y()
+            ? QRect(start, QPoint(std::max(end.x(), start.x() + 1), bottom))
+            : QRect(0, start.y(), viewport()->width(), bottom - start.y() + 1);
     const QRect shown = area.intersected(viewport()->rect());
     if (shown.isEmpty()) return {};
     return QRect(viewport()->mapToGlobal(shown.topLeft()), shown.size());
