@@ -369,6 +369,7 @@ void MainWindow::fillWindowMenu() {
 void MainWindow::run(const QString& event, const ControlEvent& data) {
     if (!m_registry.run(event, m_state, *m_host, data))
         qWarning("no command for %s", qPrintable(event));
+    m_host->keepFindOffSelection();  // F3 from the document
     render();
 }
 

@@ -1,13 +1,11 @@
 // Open and the recent-file entries: reading a file into a new document window.
 #pragma once
 
+#include "files/documentfile.h"
 #include "host/host.h"
 #include "state/editorstate.h"
 
 namespace pageloom {
-
-// Files above this size are refused by Open.
-inline constexpr qint64 kLargestOpenedFile = 63999;
 
 // The Open dialog's entries, the second selected when it opens.
 FileDialogRequest openFileRequest();

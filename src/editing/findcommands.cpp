@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editing/undo.h"
+#include "files/documentfile.h"
 #include "state/commonoperations.h"
 
 namespace pageloom {
@@ -22,6 +23,12 @@ QString notFoundHint(const QString& text) {
 QString replacedHint(qsizetype count) {
     return count == 1 ? QStringLiteral("Replaced 1 match.")
                       : QStringLiteral("Replaced %1 matches.").arg(count);
+}
+
+QString tooLargeToOpenHint(qint64 bytes) {
+    return QStringLiteral("The document is now %1 bytes; Open takes files of up to %2 bytes.")
+        .arg(bytes)
+        .arg(kLargestOpenedFile);
 }
 
 namespace {
@@ -117,34 +124,31 @@ void replaceAllMatches(EditorState& state, Host& host, const FindQuery& query) {
         state.view.hint = kNoDocumentHint;
         return;
     }
-    const qsizetype start = area->selStart();
-    const qsizetype length = area->selLength();
-    // Every match from the top, each search going on after the last match.
-    QList<std::pair<qsizetype, qsizetype>> matches;
-    area->setSelStart(0);
-    while (area->find(query.text, optionsOf(query, true, false)))
-        matches.append({area->selStart(), area->selLength()});
+    // Every match from the top, found on the text without moving the view.
+    const QList<TextMatch> matches = area->findAll(query.text, optionsOf(query, true, false));
     if (matches.isEmpty()) {
-        area->setSelStart(start);
-        area->setSelLength(length);
         state.view.hint = notFoundHint(query.text);
         return;
     }
-    const qsizetype first = matches.first().first;
-    const qsizetype end = matches.last().first + matches.last().second;
+    const qsizetype first = matches.first().start;
+    const qsizetype end = matches.last().start + matches.last().length;
     const QString span = area->textRange(first, end - first);
     QString replaced;
+    replaced.reserve(span.size() + matches.size() * (query.replacement.size() - query.text.size()));
     qsizetype at = first;
-    for (const auto& [matchStart, matchLength] : matches) {
-        replaced += QStringView(span).mid(at - first, matchStart - at);
+    for (const TextMatch& match : matches) {
+        replaced += QStringView(span).mid(at - first, match.start - at);
         replaced += query.replacement;
-        at = matchStart + matchLength;
+        at = match.start + match.length;
     }
     area->setSelStart(first);
     area->setSelLength(end - first);
     captureUndo(state, host);
     insertSnippet(state, host, replaced);
     state.view.hint = replacedHint(matches.size());
+    // Said now, before a Save writes a file that Open will not read back.
+    const qint64 size = writtenSize(area->text(), host.windows().active()->encoding());
+    if (size > kLargestOpenedFile) state.view.hint += QLatin1Char(' ') + tooLargeToOpenHint(size);
 }
 
 }  // namespace pageloom

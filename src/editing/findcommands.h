@@ -23,12 +23,14 @@ void findInDocument(EditorState& state, Host& host, const FindQuery& query, bool
 // the next match.
 void replaceMatch(EditorState& state, Host& host, const FindQuery& query);
 // Replaces every match as one change: the span from the first match to the last is
-// captured and replaced at once, so one Undo gives it back whole.
+// captured and replaced at once, so one Undo gives it back whole. A text grown past what
+// Open takes is said in the same hint.
 void replaceAllMatches(EditorState& state, Host& host, const FindQuery& query);
 
 // The hints.
 QString notFoundHint(const QString& text);
 QString replacedHint(qsizetype count);
+QString tooLargeToOpenHint(qint64 bytes);
 extern const QString kWrappedToStartHint;
 extern const QString kWrappedToEndHint;
 extern const QString kNoDocumentHint;

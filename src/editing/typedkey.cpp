@@ -48,9 +48,7 @@ void typeKey(EditorState& state, Host& host, const TypedKey& key) {
     const auto edit = keyEditFor(area, key);
     if (!edit) return;
     captureTypedKey(state, host, *edit);
-    area.setSelStart(edit->start);
-    area.setSelLength(edit->removed.size());
-    area.setSelText(edit->inserted);
+    area.replaceRange(edit->start, edit->removed.size(), edit->inserted);
 }
 
 }  // namespace pageloom

@@ -22,6 +22,12 @@ QString textWithFinalLineBreak(const QString& text) {
     return text + kLineBreak;
 }
 
+qint64 writtenSize(const QString& text, TextEncoding encoding) {
+    const QString written = textWithFinalLineBreak(text);
+    if (const std::optional<QByteArray> bytes = encodeText(written, encoding)) return bytes->size();
+    return written.toUtf8().size();
+}
+
 bool fitsOwnEncoding(DocumentWindow& window) {
     return encodeText(textWithFinalLineBreak(window.textArea().text()), window.encoding())
         .has_value();

@@ -9,6 +9,9 @@
 
 namespace pageloom {
 
+// Files above this size are refused by Open.
+inline constexpr qint64 kLargestOpenedFile = 63999;
+
 struct DocumentRead {
     ReadStatus status = ReadStatus::Unreadable;
     DecodedText content;  // when status is Read
@@ -20,6 +23,9 @@ DocumentRead readDocumentFile(const QString& path, qint64 maxBytes);
 
 // The text as it is written: one CR LF appended unless it already ends with a line break.
 QString textWithFinalLineBreak(const QString& text);
+
+// The size of the file the text is written as (UTF-8 when the encoding cannot hold it).
+qint64 writtenSize(const QString& text, TextEncoding encoding);
 
 // Whether the window's own encoding can hold the text it would write.
 bool fitsOwnEncoding(DocumentWindow& window);

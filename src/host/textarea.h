@@ -1,6 +1,7 @@
 // The document's text control as the commands see it.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace pageloom {
@@ -13,6 +14,13 @@ struct FindOptions {
     bool wholeWord = false;
     bool wrap = false;     // at an end of the text, go on from the other end
     bool forward = true;
+};
+
+// Where a match lies, in the units of the positions below.
+struct TextMatch {
+    qsizetype start;
+    qsizetype length;
+    bool operator==(const TextMatch&) const = default;
 };
 
 // Positions count UTF-16 code units of text() from 0; a CR LF counts as two.
@@ -34,6 +42,13 @@ public:
     virtual QString selText() const = 0;
     // Replaces the selection and leaves the caret after the new text, selection empty.
     virtual void setSelText(const QString& text) = 0;
+    // Replaces the length units from start as selecting them and setSelText would, without
+    // going through a selection (which a text control may repaint whole).
+    virtual void replaceRange(qsizetype start, qsizetype length, const QString& text) {
+        setSelStart(start);
+        setSelLength(length);
+        setSelText(text);
+    }
     virtual qsizetype length() const { return text().size(); }
     // The length units from start (fewer at the end of the text), read without moving
     // the selection; start and end follow the rules of the selection.
@@ -47,6 +62,10 @@ public:
     // selection's end; backward, the last one ending at or before the selection's start.
     // False when there is none (an empty what never matches); the selection then stays.
     virtual bool find(const QString& what, const FindOptions& options) = 0;
+    // Every match that forward finds without wrap would select one after the other from
+    // the start of the text (options.forward and wrap are not read), found without
+    // moving the selection or the view. The default searches text() once.
+    virtual QList<TextMatch> findAll(const QString& what, const FindOptions& options) const;
 };
 
 }  // namespace pageloom

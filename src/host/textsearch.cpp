@@ -90,6 +90,20 @@ qsizetype findInText(const QString& text, const QString& what, qsizetype selStar
     return at;
 }
 
+QList<TextMatch> findAllInText(const QString& text, const QString& what,
+                               const FindOptions& options) {
+    QList<TextMatch> matches;
+    if (what.isEmpty()) return matches;
+    const FindOptions forward{options.matchCase, options.wholeWord, false, true};
+    for (qsizetype at = 0; (at = search(text, what, at, forward)) >= 0; at += what.size())
+        matches.append({at, what.size()});
+    return matches;
+}
+
+QList<TextMatch> TextArea::findAll(const QString& what, const FindOptions& options) const {
+    return findAllInText(text(), what, options);
+}
+
 bool foldsBeyondAscii(const QString& what) {
     for (QChar c : what)
         if (c.unicode() >= 0x80 && (c.isLetter() || c.isSurrogate())) return true;

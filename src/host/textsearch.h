@@ -12,6 +12,10 @@ namespace pageloom {
 qsizetype findInText(const QString& text, const QString& what, qsizetype selStart,
                      qsizetype selEnd, const FindOptions& options);
 
+// Every match from the start, each search going on after the one before.
+QList<TextMatch> findAllInText(const QString& text, const QString& what,
+                               const FindOptions& options);
+
 // Whether what holds a letter beyond ASCII, whose other case Scintilla's own search
 // does not match.
 bool foldsBeyondAscii(const QString& what);

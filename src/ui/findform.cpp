@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "ui/widgets.h"
 
@@ -56,6 +58,9 @@ FindForm::FindForm(FindDialog& logic, QWidget* parent) : FormBase(logic, parent)
     buttons->addStretch();
     columns->addLayout(buttons);
     m_find->setMinimumWidth(240);
+    // A line edit keeps 32767 characters and drops the rest of a paste without a word;
+    // a shortened query would find, and replace, something else.
+    for (QLineEdit* box : {m_find, m_replace}) box->setMaxLength(std::numeric_limits<int>::max());
 
     onEdited(m_find, [this](const QString& t) { m_logic.findTextChanged(t); });
     onEdited(m_replace, [this](const QString& t) { m_logic.replacementChanged(t); });
@@ -73,6 +78,12 @@ FindForm::FindForm(FindDialog& logic, QWidget* parent) : FormBase(logic, parent)
     connect(m_replaceAll, &QPushButton::clicked, this,
             [this] { handle([&] { m_logic.replaceAll(); }); });
     onClicked(close, [this] { m_logic.close(); });
+    // Find Next's key, and its reverse, work from here as from the document.
+    auto* next = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    connect(next, &QShortcut::activated, this, [this] { handle([&] { m_logic.findNext(); }); });
+    auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
+    connect(previous, &QShortcut::activated, this,
+            [this] { handle([&] { m_logic.findPrevious(); }); });
 }
 
 void FindForm::refresh() {

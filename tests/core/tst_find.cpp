@@ -164,6 +164,39 @@ TEST_F(Find, ReplaceAllDoesNotReplaceInsideItsOwnReplacements) {
     EXPECT_EQ(state.view.hint, "Replaced 2 matches.");
 }
 
+// The file Save would write (with its final CR LF, in the window's encoding) against the
+// largest file Open takes: a text grown past it is said in the same hint.
+TEST_F(Find, ReplaceAllSaysWhenTheTextGrowsPastWhatOpenTakes) {
+    struct Case {
+        const char* name;
+        qsizetype matches;
+        QString tail;
+        QString replacement;
+        TextEncoding encoding;
+        qint64 writtenBytes;  // 0: not said
+    };
+    const QString e = QString::fromUtf8("\u00e9");
+    const QList<Case> cases = {
+        {"AtTheLimit", 31998, "c", "ab", TextEncoding::Utf8, 0},
+        {"OneByteOver", 31998, "cc", "ab", TextEncoding::Utf8, 64000},
+        {"CountedInUtf8", 32000, "", e, TextEncoding::Utf8, 64002},
+        {"CountedInTheWindowsEncoding", 32000, "", e, TextEncoding::Windows1252, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeWindow& w = openWindow("a.html", QString(c.matches, QLatin1Char('a')) + c.tail);
+        w.setEncoding(c.encoding);
+        FindDialog& d = openWith("a", c.replacement);
+        d.replaceAll();
+        QString hint = QStringLiteral("Replaced %1 matches.").arg(c.matches);
+        if (c.writtenBytes)
+            hint += QStringLiteral(" The document is now %1 bytes; Open takes files of up to "
+                                   "63999 bytes.")
+                        .arg(c.writtenBytes);
+        EXPECT_EQ(state.view.hint, hint);
+    }
+}
+
 TEST_F(Find, ReplaceAllWithoutAMatchChangesNothing) {
     openWindow("a.html", "abc");
     select(1, 1);

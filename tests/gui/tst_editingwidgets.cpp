@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,44 @@ namespace {
 class EditingWidgets : public WindowFixture {
 protected:
 };
+
+// The region a widget paints, added up over its paint events.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* watched) { watched->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A key that changes one line repaints that line, not the whole view: each key pressed
+// on the focused text in the middle of a shown document paints at most one line's height.
+TEST_F(EditingWidgets, ATypedKeyRepaintsOnlyItsLine) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QString text;
+    for (int line = 0; line < 40; ++line) text += QStringLiteral("<P>line of text</P>\r\n");
+    ScintillaTextArea& area = openDocument(text, text.size() / 2);
+    area.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &area; }));
+    QApplication::processEvents();
+    const int lineHeight = int(area.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L));
+    const QList<std::pair<const char*, int>> keys = {
+        {"Letter", Qt::Key_A}, {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}};
+    for (const auto& [name, key] : keys) {
+        SCOPED_TRACE(name);
+        PaintedRegion painted(area.viewport());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),  Qt::NoModifier);
+        QApplication::processEvents();
+        EXPECT_FALSE(painted.region.isEmpty());
+        EXPECT_LE(painted.region.boundingRect().height(), lineHeight);
+    }
+    EXPECT_EQ(area.text().size(), text.size() - 1);  // a, then two taken away
+}
 
 TEST_F(EditingWidgets, EveryTagButtonAndMenuItemReachesItsCommand) {
     ScintillaTextArea& area = openDocument({});

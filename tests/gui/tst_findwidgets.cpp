@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,15 @@ protected:
         return form ? form->template findChild<W*>(name) : nullptr;
     }
     QString hint() { return window.findChild<QLabel*>("lblToolTip")->text(); }
+    // Opens Find from the text with the keys a user presses and types what into it.
+    void findFromText(ScintillaTextArea& area, const QString& what) {
+        QTest::keyClick(&area, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return findForm() && findForm()->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(findForm()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::focusWidget() == in<QLineEdit>("txtFind"); }));
+        QTest::keyClicks(QApplication::focusWidget(), what);
+    }
 
 };
 
@@ -142,6 +152,75 @@ TEST_F(FindWidgets, ReplaceAllFromTheFormIsOneUndoInTheActiveDocument) {
     QTest::keyClick(&second, Qt::Key_F3);
     EXPECT_EQ(second.selStart(), 1);
     EXPECT_EQ(second.selLength(), 1);
+}
+
+// Whichever way the next match is found from the Find window, the match is selected and
+// the window no longer covers it.
+TEST_F(FindWidgets, FindWindowKeysWorkAndTheWindowMovesOffTheMatch) {
+    QString text;
+    for (int line = 0; line < 30; ++line)
+        text += (line == 8 || line == 16 ? QStringLiteral("some needle here")
+                                         : QStringLiteral("filler")) +
+                QStringLiteral("\r\n");
+    const qsizetype first = text.indexOf("needle");
+    const qsizetype second = text.indexOf("needle", first + 1);
+    const qsizetype between = text.indexOf("filler", first);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        qsizetype expected;
+    };
+    const QList<Case> cases = {
+        {"F3", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3); }, second},
+        {"ShiftF3",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, Qt::ShiftModifier); },
+         first},
+        {"FindNextButton", [this] { in<QPushButton>("cmdFindNext")->click(); }, second},
+    };
+    ScintillaTextArea& area = focusedDocument("long.html", text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Where the match will show, with the Find window put right over it.
+        area.setSelStart(c.expected);
+        area.setSelLength(6);
+        const QRect match = area.selectionOnScreen();
+        ASSERT_FALSE(match.isEmpty());
+        area.setSelStart(between);
+        area.setFocus();
+        findFromText(area, c.name == std::string("F3") ? "needle" : "");
+        QDialog* form = findForm();
+        form->move(form->pos() + match.center() - form->frameGeometry().center());
+        ASSERT_TRUE(form->frameGeometry().intersects(match));
+
+        c.act();
+        EXPECT_EQ(area.selStart(), c.expected);
+        EXPECT_EQ(area.selLength(), 6);
+        EXPECT_FALSE(form->frameGeometry().intersects(area.selectionOnScreen()));
+        EXPECT_TRUE(form->frameGeometry().intersects(window.frameGeometry()));  // still in sight
+        in<QPushButton>("cmdClose")->click();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+}
+
+// A pasted query longer than a line edit's default limit is kept whole: cut short, it
+// would match, and replace, a part of what was meant.
+TEST_F(FindWidgets, ALongPastedQueryIsKeptWhole) {
+    const QString run(40000, QLatin1Char('b'));
+    ScintillaTextArea& area = focusedDocument("long.html", "A" + run + "C" + run.left(32767));
+    QTest::keyClick(&area, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findForm() && findForm()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(findForm()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() == in<QLineEdit>("txtFind"); }));
+    QGuiApplication::clipboard()->setText(run);
+    ASSERT_EQ(QGuiApplication::clipboard()->text().size(), run.size());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(in<QLineEdit>("txtFind")->text().size(), run.size());
+    QTest::keyClicks(in<QLineEdit>("txtReplace"), "R");
+    in<QPushButton>("cmdReplaceAll")->click();
+    EXPECT_TRUE(area.text() == "ARC" + run.left(32767)) << area.text().size() << " characters";
+    EXPECT_EQ(hint(), "Replaced 1 match.");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Scintilla text area: the TextArea rules, the key hook and the keys it must not own.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -12,6 +13,32 @@ namespace {
 
 TEST(ScintillaTextArea, MeetsTheTextAreaContract) {
     checkTextAreaContract([] { return std::make_unique<ScintillaTextArea>(); });
+}
+
+// What an assistive technology reads counts characters (a character outside the BMP is
+// one), as QScintilla's own interface did, now through the text area's line index.
+TEST(ScintillaTextArea, AssistiveTechnologiesReadCharacterOffsets) {
+    ScintillaTextArea area;
+    area.setText(QString::fromUtf8("é😀\r\nab"));  // é 😀 CR LF a b
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&area);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(text->characterCount(), 6);
+    EXPECT_EQ(text->text(1, 2), QString::fromUtf8("😀"));
+    EXPECT_EQ(text->text(4, 6), "ab");
+    area.setSelStart(5);
+    EXPECT_EQ(text->cursorPosition(), 4);
+    EXPECT_EQ(text->selectionCount(), 0);
+    text->setSelection(0, 1, 6);
+    EXPECT_EQ(area.selText(), QString::fromUtf8("😀\r\nab"));
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(1, 6));
+    text->setCursorPosition(2);
+    EXPECT_EQ(area.selStart(), 3);
+    EXPECT_EQ(text->text(0, 99), QString::fromUtf8("é😀\r\nab"));  // an end past the text
 }
 
 TEST(ScintillaTextArea, TextKeepsEveryByte) {

@@ -54,6 +54,10 @@ inline const QList<TextAreaCase>& textAreaCases() {
          "a\rb\nc\r\n\nd", 8, 0, ""},
         {"EmptyTextEmptySelection", "", [](TextArea& t) { t.setSelStart(1); t.setSelLength(1); },
          "", 0, 0, ""},
+        {"ReplaceRangeAsASelectionWould", QString::fromUtf8("a😀bc"),
+         [](TextArea& t) { t.setSelStart(4); t.replaceRange(2, 2, "X"); }, "aXbc", 2, 0, ""},
+        {"ReplaceRangePastTheEnd", "abc", [](TextArea& t) { t.replaceRange(1, 50, "Z\r\n"); },
+         "aZ\r\n", 4, 0, ""},
         {"StartInsideAPairMovesToItsStart", QString::fromUtf8("a😀b"),
          [](TextArea& t) { t.setSelStart(2); t.setSelLength(2); },
          QString::fromUtf8("a😀b"), 1, 2, QString::fromUtf8("😀")},
@@ -160,6 +164,37 @@ inline const QList<TopLineCase>& topLineCases() {
     return cases;
 }
 
+// findAll: the text, what is looked for, how, and every match from the start.
+struct FindAllCase {
+    const char* name;
+    QString text;
+    QString what;
+    FindOptions options;
+    QList<TextMatch> expected;
+};
+
+inline const QList<FindAllCase>& findAllCases() {
+    constexpr FindOptions any{};
+    constexpr FindOptions cased{.matchCase = true};
+    constexpr FindOptions word{.wholeWord = true};
+    // The direction and wrap are not read: every search goes on forwards to the end.
+    constexpr FindOptions backWrap{.wrap = true, .forward = false};
+    static const QList<FindAllCase> cases = {
+        {"EachAfterTheOneBefore", "aaaaa", "aa", any, {{0, 2}, {2, 2}}},
+        {"CaseIgnored", "Ab ab AB", "ab", backWrap, {{0, 2}, {3, 2}, {6, 2}}},
+        {"MatchCase", "Ab ab AB", "AB", cased, {{6, 2}}},
+        {"WholeWord", "cat concat cat", "cat", word, {{0, 3}, {11, 3}}},
+        {"CaseIgnoredBeyondAscii", QString::fromUtf8("été ÉTÉ Été"), QString::fromUtf8("été"),
+         any, {{0, 3}, {4, 3}, {8, 3}}},
+        {"PositionsInUtf16Units", QString::fromUtf8("😀é\r\nx😀x"), "x", any, {{5, 1}, {8, 1}}},
+        {"MatchHoldingAPair", QString::fromUtf8("a😀b😀"), QString::fromUtf8("😀"), any,
+         {{1, 2}, {4, 2}}},
+        {"NoneFound", "abc", "x", any, {}},
+        {"EmptyIsNeverFound", "abc", "", any, {}},
+    };
+    return cases;
+}
+
 // Runs every case on a fresh text area from the factory.
 inline void checkTextAreaContract(const std::function<std::unique_ptr<TextArea>()>& make) {
     for (const TextAreaCase& c : textAreaCases()) {
@@ -202,6 +237,18 @@ inline void checkTextAreaContract(const std::function<std::unique_ptr<TextArea>(
         c.act(*area);
         EXPECT_GE(area->topLine(), c.lowest);
         EXPECT_LE(area->topLine(), c.highest);
+    }
+    for (const FindAllCase& c : findAllCases()) {
+        SCOPED_TRACE(c.name);
+        auto area = make();
+        area->setText(c.text);
+        area->setSelStart(1);
+        area->setSelLength(1);
+        const qsizetype start = area->selStart();
+        const qsizetype length = area->selLength();
+        EXPECT_EQ(area->findAll(c.what, c.options), c.expected);
+        EXPECT_EQ(area->selStart(), start);
+        EXPECT_EQ(area->selLength(), length);
     }
 }
 

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "dialogs/finddialog.h"
 #include "host/qt/filedialog.h"
 #include "host/qt/pagepreviewform.h"
 #include "ui/formbase.h"
@@ -247,6 +248,7 @@ void QtHost::showModeless(Dialog& dialog) {
         if (auto* form = qobject_cast<FormBase*>(shown)) form->runRefresh();
         shown->raise();
         shown->activateWindow();
+        keepFindOffSelection();
         return;
     }
     std::unique_ptr<FormBase> made = createForm(dialog, &m_main);
@@ -265,10 +267,35 @@ void QtHost::showModeless(Dialog& dialog) {
     });
     // A modeless form's events change the state behind the main window's back.
     QObject::connect(form, &FormBase::handled, form, [this] {
+        keepFindOffSelection();
         if (modelessChanged) modelessChanged();
     });
     m_modeless.insert(key, form);
     form->show();
+    keepFindOffSelection();
+}
+
+void QtHost::keepFindOffSelection() {
+    QDialog* form = nullptr;
+    for (auto it = m_modeless.constBegin(); it != m_modeless.constEnd(); ++it)
+        if (it.key()->formName() == FindDialog::name()) form = it.value();
+    MdiDocumentWindow* window = m_windows.active();
+    if (!form || !form->isVisible() || !window) return;
+    const QRect match = window->textArea().selectionOnScreen();
+    const QRect frame = form->frameGeometry();
+    if (match.isEmpty() || !frame.intersects(match)) return;
+    const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen->availableGeometry();
+    // Just below the match when it fits there, else just above it; on a screen too small
+    // for either, on the side with more room.
+    constexpr int gap = 8;
+    const int below = match.bottom() + 1 + gap;
+    const int above = match.top() - gap - frame.height();
+    const int roomBelow = room.bottom() + 1 - below;
+    int top = below;
+    if (roomBelow < frame.height())
+        top = above >= room.top() || match.top() - room.top() > roomBelow ? above : below;
+    form->move(form->pos() + QPoint(0, top - frame.top()));
 }
 
 bool QtHost::isShown(const Dialog& dialog) const {

@@ -50,6 +50,9 @@ public:
     void setMousePointer(MousePointer pointer) override;
     void printPreview(const std::function<void(Printer&)>& draw) override;
 
+    // Moves the Find window off the active document's selection when it covers it.
+    void keepFindOffSelection();
+
     // Called after a dialog (modal or modeless) handled an event and when a modeless one
     // closes, so the main window can redraw.
     std::function<void()> modelessChanged;

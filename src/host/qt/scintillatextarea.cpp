@@ -7,6 +7,8 @@
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerhtml.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -47,11 +49,122 @@ QString fromUtf8Exactly(const char* bytes, qsizetype length) {
     return utf8.decode(QByteArrayView(bytes, length));
 }
 
+// Bytes from which a line is worth styling before the caret moves onto it.
+constexpr long kLongLine = 4096;
+
 constexpr long kWatchedChanges = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+
+QAccessibleInterface* textAreaAccessible(const QString& className, QObject* object);
+
+}  // namespace
+
+// What assistive technologies see of the text area. QScintilla's own counts the
+// characters from the start of the document at every caret move, listened to or not;
+// this one counts from the caret's line and reports the caret only while one listens.
+class TextAreaAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TextAreaAccessible(ScintillaTextArea* area)
+        : QAccessibleWidget(area, QAccessible::EditableText), m_area(*area) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = s.multiLine = s.selectableText = s.focusable = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? m_area.text() : QAccessibleWidget::text(t);
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        const long from = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
+        const long to = send(QsciScintillaBase::SCI_GETSELECTIONEND);
+        *startOffset = *endOffset = 0;
+        if (index != 0 || from == to) return;
+        *startOffset = int(m_area.charactersBefore(from));
+        *endOffset = int(m_area.charactersBefore(to));
+    }
+    int selectionCount() const override {
+        return send(QsciScintillaBase::SCI_GETSELECTIONSTART) !=
+               send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int index) override {
+        if (index == 0)
+            m_area.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION,
+                                 send(QsciScintillaBase::SCI_GETCURRENTPOS));
+    }
+    void setSelection(int index, int startOffset, int endOffset) override {
+        if (index != 0) return;
+        m_area.SendScintilla(QsciScintillaBase::SCI_SETSEL, m_area.bytesOfCharacters(startOffset),
+                             m_area.bytesOfCharacters(endOffset));
+    }
+    int cursorPosition() const override {
+        return int(m_area.charactersBefore(send(QsciScintillaBase::SCI_GETCURRENTPOS)));
+    }
+    void setCursorPosition(int position) override {
+        m_area.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, m_area.bytesOfCharacters(position));
+    }
+    QString text(int startOffset, int endOffset) const override {
+        return m_area.bytesBetween(m_area.bytesOfCharacters(startOffset),
+                                   m_area.bytesOfCharacters(endOffset));
+    }
+    int characterCount() const override {
+        return int(m_area.charactersBefore(m_area.byteLength()));
+    }
+    QRect characterRect(int offset) const override {
+        const long at = m_area.bytesOfCharacters(offset);
+        const long after = send(QsciScintillaBase::SCI_POSITIONAFTER, at);
+        const QPoint topLeft(send(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, at),
+                             send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, at));
+        const int width = std::max<int>(
+            1, send(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, after) - topLeft.x());
+        const int height = send(QsciScintillaBase::SCI_TEXTHEIGHT,
+                                send(QsciScintillaBase::SCI_LINEFROMPOSITION, at));
+        return QRect(m_area.viewport()->mapToGlobal(topLeft), QSize(width, height));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint p = m_area.viewport()->mapFromGlobal(point);
+        const long at = m_area.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE,
+                                             long(p.x()), long(p.y()));
+        return at < 0 ? -1 : int(m_area.charactersBefore(at));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        m_area.SendScintilla(QsciScintillaBase::SCI_SCROLLRANGE, m_area.bytesOfCharacters(endIndex),
+                             m_area.bytesOfCharacters(startIndex));
+    }
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;  // one run without attributes
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    long send(unsigned int message, long w = 0, long l = 0) const {
+        return m_area.SendScintilla(message, w, l);
+    }
+    ScintillaTextArea& m_area;
+};
+
+namespace {
+
+QAccessibleInterface* textAreaAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(ScintillaTextArea::staticMetaObject.className()))
+        if (auto* area = qobject_cast<ScintillaTextArea*>(object))
+            return new TextAreaAccessible(area);
+    return nullptr;
+}
 
 }  // namespace
 
 ScintillaTextArea::ScintillaTextArea(QWidget* parent) : QsciScintilla(parent) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(textAreaAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("txtUserArea"));
     setUtf8(true);
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
@@ -91,10 +204,43 @@ ScintillaTextArea::ScintillaTextArea(QWidget* parent) : QsciScintilla(parent) {
             [this](Qt::ApplicationState s) {
                 SendScintilla(SCI_SETFOCUS, s == Qt::ApplicationActive && hasFocus());
             });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { reportCaret(); });
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int, int, int, int, int, int, int) {
                 onModified(position, type);
             });
+}
+
+void ScintillaTextArea::reportCaret() {
+    if (!QAccessible::isActive()) return;
+    const long caret = charactersBefore(SendScintilla(SCI_GETCURRENTPOS));
+    if (caret == m_reportedCaret) return;
+    m_reportedCaret = caret;
+    QAccessibleTextCursorEvent event(this, int(caret));
+    QAccessible::updateAccessibility(&event);
+}
+
+long ScintillaTextArea::charactersBefore(long bytePosition) const {
+    if (bytePosition <= 0) return 0;
+    if (!m_characterIndexed) {
+        m_characterIndexed = true;
+        SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, long(SC_LINECHARACTERINDEX_UTF32));
+    }
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, bytePosition);
+    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF32)) +
+           SendScintilla(SCI_COUNTCHARACTERS, SendScintilla(SCI_POSITIONFROMLINE, line),
+                         bytePosition);
+}
+
+long ScintillaTextArea::bytesOfCharacters(long characters) const {
+    if (characters <= 0) return 0;
+    charactersBefore(1);  // the index
+    const long index = long(SC_LINECHARACTERINDEX_UTF32);
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, characters, index);
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long offset = characters - SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, index);
+    const long at = SendScintilla(SCI_POSITIONRELATIVE, lineStart, offset);
+    return at == 0 && offset > 0 ? byteLength() : at;  // past the end
 }
 
 void ScintillaTextArea::removeEditingKeys() {
@@ -236,16 +382,81 @@ bool ScintillaTextArea::find(const QString& what, const FindOptions& options) {
     return false;
 }
 
+QList<TextMatch> ScintillaTextArea::findAll(const QString& what, const FindOptions& options) const {
+    if (what.isEmpty() || (!options.matchCase && foldsBeyondAscii(what)))
+        return TextArea::findAll(what, options);
+    // Scintilla's target search, as find() uses through QScintilla, but neither the
+    // selection nor the view moves; positions are counted on from the match before.
+    const QByteArray utf8 = what.toUtf8();
+    const long flags = (options.matchCase ? SCFIND_MATCHCASE : 0) |
+                       (options.wholeWord ? SCFIND_WHOLEWORD : 0);
+    const long end = SendScintilla(SCI_GETLENGTH);
+    SendScintilla(SCI_SETSEARCHFLAGS, flags);
+    QList<TextMatch> matches;
+    long from = 0;
+    long countedTo = 0;
+    qsizetype units = 0;
+    while (from < end) {
+        SendScintilla(SCI_SETTARGETRANGE, from, end);
+        const long at = SendScintilla(SCI_SEARCHINTARGET, utf8.size(), utf8.constData());
+        if (at < 0) break;
+        const long matchEnd = SendScintilla(SCI_GETTARGETEND);
+        units += SendScintilla(SCI_COUNTCODEUNITS, countedTo, at);
+        const qsizetype length = SendScintilla(SCI_COUNTCODEUNITS, at, matchEnd);
+        matches.append({units, length});
+        units += length;
+        countedTo = matchEnd;
+        from = std::max(matchEnd, at + 1);
+    }
+    return matches;
+}
+
+QRect ScintillaTextArea::selectionOnScreen() const {
+    const long from = SendScintilla(SCI_GETSELECTIONSTART);
+    const long to = SendScintilla(SCI_GETSELECTIONEND);
+    const QPoint start(SendScintilla(SCI_POINTXFROMPOSITION, 0L, from),
+                       SendScintilla(SCI_POINTYFROMPOSITION, 0L, from));
+    const QPoint end(SendScintilla(SCI_POINTXFROMPOSITION, 0L, to),
+                     SendScintilla(SCI_POINTYFROMPOSITION, 0L, to));
+    const int bottom =
+        end.y() + SendScintilla(SCI_TEXTHEIGHT, SendScintilla(SCI_LINEFROMPOSITION, to)) - 1;
+    // Over several lines, the whole width of those lines.
+    const QRect area =
+        start.y() == end.y()
+            ? QRect(start, QPoint(std::max(end.x(), start.x() + 1), bottom))
+            : QRect(0, start.y(), viewport()->width(), bottom - start.y() + 1);
+    const QRect shown = area.intersected(viewport()->rect());
+    if (shown.isEmpty()) return {};
+    return QRect(viewport()->mapToGlobal(shown.topLeft()), shown.size());
+}
+
 void ScintillaTextArea::setSelText(const QString& text) {
+    replaceBytes(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND), text);
+}
+
+void ScintillaTextArea::replaceRange(qsizetype start, qsizetype length, const QString& text) {
+    // The same positions as a selection of them: out of a pair first, the length from there.
+    const long from = long(toBytes(std::max<qsizetype>(start, 0)));
+    const qsizetype fromUnits = toUnits(from);
+    replaceBytes(from, long(toBytes(fromUnits + std::max<qsizetype>(length, 0))), text);
+}
+
+void ScintillaTextArea::replaceBytes(long start, long end, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    const long start = SendScintilla(SCI_GETSELECTIONSTART);
-    const long end = SendScintilla(SCI_GETSELECTIONEND);
     {
         OwnChange own(*this);
         SendScintilla(SCI_SETTARGETRANGE, start, end);
         SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.constData());
     }
-    SendScintilla(SCI_GOTOPOS, long(start + utf8.size()));
+    // A long line costs much to lay out, and moving the caret lays out its line before
+    // the paint styles it and lays it out again. Styled first, the paint reuses the layout;
+    // styling here redraws the whole view, which for a short line costs more than it saves.
+    const long caret = long(start + utf8.size());
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, caret);
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    if (lineEnd - lineStart > kLongLine) SendScintilla(SCI_COLOURISE, lineStart, lineEnd);
+    SendScintilla(SCI_GOTOPOS, caret);
 }
 
 ScintillaTextArea::OwnChange::OwnChange(ScintillaTextArea& area) : m_area(area) {

@@ -23,11 +23,16 @@ public:
     void setSelLength(qsizetype length) override;
     QString selText() const override;
     void setSelText(const QString& text) override;
+    void replaceRange(qsizetype start, qsizetype length, const QString& text) override;
     qsizetype length() const override;
     QString textRange(qsizetype start, qsizetype length) const override;
     bool find(const QString& what, const FindOptions& options) override;
     qsizetype topLine() const override;
     void setTopLine(qsizetype line) override;
+    QList<TextMatch> findAll(const QString& what, const FindOptions& options) const override;
+
+    // Where the selection is on screen (only what shows of it; the caret's line when empty).
+    QRect selectionOnScreen() const;
 
     // Offered on a right click: the program's own edit commands.
     QMenu* contextMenu = nullptr;
@@ -63,10 +68,17 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    friend class TextAreaAccessible;
     void removeEditingKeys();
     void setUpCompletion();
     // Enter and Tab choose from a shown list rather than reach the text.
     bool completionKey(QKeyEvent* event);
+    // Tells a listening assistive technology where the caret went.
+    void reportCaret();
+    // Character offsets (what assistive technologies count), through a line index of
+    // their own that is made only while one listens.
+    long charactersBefore(long bytePosition) const;
+    long bytesOfCharacters(long characters) const;
     void onModified(int position, int modificationType);
     void runKey(const TypedKey& key);
     void ensureLineIndex() const;
@@ -74,6 +86,8 @@ private:
     qsizetype toBytes(qsizetype units) const;
     const char* bytes() const;
     qsizetype byteLength() const;
+    // Replaces the bytes between two positions; the caret goes after the new text.
+    void replaceBytes(long from, long to, const QString& text);
     // The text between two byte positions, read in place.
     QString bytesBetween(long from, long to) const;
 
@@ -90,6 +104,8 @@ private:
     QStringList m_completionEntries;
     int m_ownChange = 0;  // above 0 while we change the text ourselves
     mutable bool m_lineIndexed = false;
+    mutable bool m_characterIndexed = false;
+    long m_reportedCaret = -1;
 };
 
 }  // namespace pageloom
