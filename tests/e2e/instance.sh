@@ -37,6 +37,7 @@ grep -q "no-such-option" "$work/wrong.txt" || fail "a wrong option was not named
 start_in "$work/pages" first.html gone.html
 first=$editor
 until_ok window_named '^Open Error$'
+focus '^Open Error$'  # with no window manager a new box need not have the keys
 key Return
 until_ok no_window_named '^Open Error$'
 first_window=$(main_windows_of "$first")
