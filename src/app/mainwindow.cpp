@@ -385,9 +385,12 @@ void MainWindow::render() {
     for (QShortcut* key : m_editShortcuts) key->setEnabled(view.documentCommandsEnabled);
     if (QAction* undo = m_menus.actions.value(QString::fromLatin1(ids::mnuUndo)))
         undo->setText(undoCaption(m_state.undo.direction));
-    for (DocumentWindow* w : m_host->windows().all())
-        static_cast<MdiDocumentWindow*>(w)->setWindowModified(
-            hasUnsavedSlot(m_state, w->caption()));
+    // Only on a change: each call redraws the window's title bar, a key's cost twice over.
+    for (DocumentWindow* w : m_host->windows().all()) {
+        auto* window = static_cast<MdiDocumentWindow*>(w);
+        const bool unsaved = hasUnsavedSlot(m_state, w->caption());
+        if (window->isWindowModified() != unsaved) window->setWindowModified(unsaved);
+    }
     if (m_state.lastFolder != m_keptFolder) {
         m_keptFolder = m_state.lastFolder;
         userSettings().setValue(QStringLiteral("lastFolder"), m_keptFolder);

@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -59,17 +60,25 @@ TEST_F(EditingWidgets, ATypedKeyRepaintsOnlyItsLine) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &area; }));
     QApplication::processEvents();
     const int lineHeight = int(area.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L));
+    // The first key makes the document unsaved, which marks its title once.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::NoModifier);
+    QApplication::processEvents();
+    QWidget* frame = area.parentWidget();
+    while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
+    ASSERT_NE(frame, nullptr);
     const QList<std::pair<const char*, int>> keys = {
         {"Letter", Qt::Key_A}, {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}};
     for (const auto& [name, key] : keys) {
         SCOPED_TRACE(name);
         PaintedRegion painted(area.viewport());
+        PaintedRegion title(frame);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),  Qt::NoModifier);
         QApplication::processEvents();
         EXPECT_FALSE(painted.region.isEmpty());
         EXPECT_LE(painted.region.boundingRect().height(), lineHeight);
+        EXPECT_TRUE(title.region.isEmpty()) << "the window's frame was repainted";
     }
-    EXPECT_EQ(area.text().size(), text.size() - 1);  // a, then two taken away
+    EXPECT_EQ(area.text().size(), text.size());  // b and a, then two taken away
 }
 
 TEST_F(EditingWidgets, EveryTagButtonAndMenuItemReachesItsCommand) {
