@@ -83,7 +83,6 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
         m_readyForFiles = true;
         openWaitingFiles();
     });
-    registerAllForms();
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);

@@ -44,8 +44,7 @@ public:
     // Opens with Text chosen, the caption on the left and the alignment "Left".
     FormInputDialog(Host& host, FormSnippetSink insert);
 
-    static QString formId() { return QStringLiteral("frmFormInput"); }
-    QString formName() const override { return formId(); }
+    QString formName() const override { return QStringLiteral("frmFormInput"); }
 
     const QString& captionText() const { return m_caption; }  // txtCaption
     Side captionSide() const { return m_side; }

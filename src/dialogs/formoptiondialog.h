@@ -14,8 +14,7 @@ class FormOptionDialog : public Dialog {
 public:
     FormOptionDialog(Host& host, FormSnippetSink insert);
 
-    static QString formId() { return QStringLiteral("frmFormOption"); }
-    QString formName() const override { return formId(); }
+    QString formName() const override { return QStringLiteral("frmFormOption"); }
 
     const QString& item() const { return m_item; }    // txtOption
     const QString& value() const { return m_value; }  // txtValue

@@ -15,8 +15,7 @@ class FormSelectDialog : public Dialog {
 public:
     FormSelectDialog(Host& host, FormSnippetSink insert);
 
-    static QString formId() { return QStringLiteral("frmFormSelect"); }
-    QString formName() const override { return formId(); }
+    QString formName() const override { return QStringLiteral("frmFormSelect"); }
 
     // The three lines of the "Description :" frame.
     static const QStringList& description();

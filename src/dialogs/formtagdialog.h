@@ -15,8 +15,7 @@ class FormTagDialog : public Dialog {
 public:
     FormTagDialog(Host& host, FormSnippetSink insert);
 
-    static QString formId() { return QStringLiteral("frmFormAttribute"); }
-    QString formName() const override { return formId(); }
+    QString formName() const override { return QStringLiteral("frmFormAttribute"); }
 
     const QString& action() const { return m_action; }    // txtAction
     const QString& method() const { return m_method; }    // "GET" or "POST"

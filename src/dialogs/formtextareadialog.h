@@ -18,8 +18,7 @@ class FormTextAreaDialog : public Dialog {
 public:
     FormTextAreaDialog(Host& host, FormSnippetSink insert);
 
-    static QString formId() { return QStringLiteral("frmFormTextArea"); }
-    QString formName() const override { return formId(); }
+    QString formName() const override { return QStringLiteral("frmFormTextArea"); }
 
     const QString& name() const { return m_name; }        // txtName
     const QString& rows() const { return m_rows; }        // txtRow

@@ -12,8 +12,7 @@ public:
     // Every piece a builder makes goes to insert, at once.
     HtmlFormDialog(Host& host, FormSnippetSink insert);
 
-    static QString formId() { return QStringLiteral("frmForms"); }
-    QString formName() const override { return formId(); }
+    QString formName() const override { return QStringLiteral("frmForms"); }
 
     // The five buttons: each shows its builder modally, made afresh.
     void formTag();    // cmdAttribute, frmFormAttribute

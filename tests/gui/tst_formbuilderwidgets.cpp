@@ -27,7 +27,7 @@
 #include "dialogs/htmlformdialog.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
-#include "ui/formbase.h"
+#include "host/qt/formtable.h"
 
 namespace pageloom {
 namespace {

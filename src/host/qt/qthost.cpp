@@ -24,8 +24,7 @@
 #include <QUrl>
 
 #include "host/qt/filedialog.h"
-#include "host/qt/pagepreviewform.h"
-#include "ui/formbase.h"
+#include "host/qt/formtable.h"
 
 namespace pageloom {
 
@@ -119,13 +118,7 @@ QtHost::QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirect
       m_programDirectory(programDirectory.isEmpty() ? resolveProgramDirectory() : programDirectory),
       // A directory given by a test stands for both.
       m_executableDirectory(programDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                       : programDirectory) {
-    // The preview follows this host's document windows.
-    registerForm(PagePreviewDialog::name(), [this](Dialog& logic, QWidget* parent) {
-        return std::unique_ptr<FormBase>(
-            new PagePreviewForm(static_cast<PagePreviewDialog&>(logic), m_windows, parent));
-    });
-}
+                                                       : programDirectory) {}
 
 Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QString& title) {
     QMessageBox box(&m_main);
@@ -229,11 +222,7 @@ std::optional<PrintRequest> QtHost::printDialog(const PrintRequest& preset) {
 }
 
 void QtHost::showDialog(Dialog& dialog) {
-    const std::unique_ptr<FormBase> form = createForm(dialog, &m_main);
-    if (!form) {
-        qWarning("no form for %s", qPrintable(dialog.formName()));
-        return;
-    }
+    const std::unique_ptr<FormBase> form = createForm(dialog, &m_main, &m_windows);
     // A piece inserted while the dialog stays up (Next in a hub's dialog) shows at once in
     // the main window's save status.
     QObject::connect(form.get(), &FormBase::handled, form.get(), [this] {
@@ -249,11 +238,7 @@ void QtHost::showModeless(Dialog& dialog) {
         shown->activateWindow();
         return;
     }
-    std::unique_ptr<FormBase> made = createForm(dialog, &m_main);
-    if (!made) {
-        qWarning("no form for %s", qPrintable(dialog.formName()));
-        return;
-    }
+    std::unique_ptr<FormBase> made = createForm(dialog, &m_main, &m_windows);
     // Shown without blocking, so Qt owns it from here: it goes when it closes.
     FormBase* form = made.release();
     form->setModal(false);
