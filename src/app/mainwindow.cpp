@@ -33,7 +33,7 @@
 #include "documents/journal.h"
 #include "documents/opendocument.h"
 #include "editing/tagcompletion.h"
-#include "editing/typedkey.h"
+#include "editing/typing.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
 #include "ui/formbase.h"

@@ -10,17 +10,17 @@
 #include "ui/checkmarkupform.h"
 #include "ui/configform.h"
 #include "ui/findform.h"
-#include "ui/forminputform.h"
-#include "ui/formoptionform.h"
-#include "ui/formselectform.h"
-#include "ui/formtagform.h"
-#include "ui/formtextareaform.h"
+#include "ui/htmlforminputform.h"
+#include "ui/htmlformoptionform.h"
+#include "ui/htmlformselectform.h"
+#include "ui/htmlformtagform.h"
+#include "ui/htmlformtextareaform.h"
 #include "ui/headdataform.h"
-#include "ui/htmlformform.h"
+#include "ui/htmlformhubform.h"
 #include "ui/imagesform.h"
 #include "ui/linksform.h"
 #include "ui/listform.h"
-#include "ui/newformform.h"
+#include "ui/newdocumentform.h"
 #include "ui/pagesetupform.h"
 #include "ui/ruleform.h"
 #include "ui/specialcharform.h"
@@ -54,17 +54,17 @@ const std::unordered_map<std::type_index, Factory>& table() {
         row<CheckMarkupDialog, CheckMarkupForm>(),
         row<ConfigDialog, ConfigForm>(),
         row<FindDialog, FindForm>(),
-        row<FormInputDialog, FormInputForm>(),
-        row<FormOptionDialog, FormOptionForm>(),
-        row<FormSelectDialog, FormSelectForm>(),
-        row<FormTagDialog, FormTagForm>(),
-        row<FormTextAreaDialog, FormTextAreaForm>(),
+        row<HtmlFormInputDialog, HtmlFormInputForm>(),
+        row<HtmlFormOptionDialog, HtmlFormOptionForm>(),
+        row<HtmlFormSelectDialog, HtmlFormSelectForm>(),
+        row<HtmlFormTagDialog, HtmlFormTagForm>(),
+        row<HtmlFormTextAreaDialog, HtmlFormTextAreaForm>(),
         row<HeadDataDialog, HeadDataForm>(),
-        row<HtmlFormDialog, HtmlFormForm>(),
+        row<HtmlFormHubDialog, HtmlFormHubForm>(),
         row<ImagesDialog, ImagesForm>(),
         row<LinksDialog, LinksForm>(),
         row<ListDialog, ListForm>(),
-        row<NewFormDialog, NewFormForm>(),
+        row<NewDocumentDialog, NewDocumentForm>(),
         row<PageSetupDialog, PageSetupForm>(),
         row<RuleDialog, RuleForm>(),
         row<SpecialCharDialog, SpecialCharForm>(),
