@@ -8,8 +8,8 @@
 
 #include "app/mainwindow.h"
 #include "benchwindow.h"
-#include "dialogs/forminputdialog.h"
-#include "dialogs/formoptiondialog.h"
+#include "dialogs/htmlforminputdialog.h"
+#include "dialogs/htmlformoptiondialog.h"
 #include "editing/formcommands.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
@@ -38,8 +38,8 @@ public:
         m_area->setSelStart(m_area->length() / 2);
     }
     Host& host() { return m_window.host(); }
-    FormSnippetSink sink() {
-        return [this](const FormSnippet& s) {
+    HtmlFormSnippetSink sink() {
+        return [this](const HtmlFormSnippet& s) {
             insertFormSnippet(m_window.state(), m_window.host(), s);
         };
     }
@@ -73,7 +73,7 @@ void timeNexts(benchmark::State& state, const std::function<void(Dialog&)>& fill
 }
 
 void BM_OptionNextOn63999Bytes(benchmark::State& state) {
-    timeNexts<FormOptionDialog>(state, [](FormOptionDialog& d) {
+    timeNexts<HtmlFormOptionDialog>(state, [](HtmlFormOptionDialog& d) {
         d.itemChanged(QStringLiteral("Item"));
         d.valueChanged(QStringLiteral("v"));
     });
@@ -81,7 +81,7 @@ void BM_OptionNextOn63999Bytes(benchmark::State& state) {
 BENCHMARK(BM_OptionNextOn63999Bytes)->Unit(benchmark::kMicrosecond);
 
 void BM_InputNextOn63999Bytes(benchmark::State& state) {
-    timeNexts<FormInputDialog>(state, [](FormInputDialog& d) {
+    timeNexts<HtmlFormInputDialog>(state, [](HtmlFormInputDialog& d) {
         d.captionChanged(QStringLiteral("Your name:"));
         d.nameChanged(QStringLiteral("user"));
         d.sizeChanged(QStringLiteral("30"));

@@ -14,7 +14,7 @@
 #include "dialogs/listdialog.h"
 #include "files/historyfile.h"
 #include "host/qt/qthost.h"
-#include "ui/formbase.h"
+#include "host/qt/formtable.h"
 
 namespace {
 
@@ -38,7 +38,6 @@ struct Fixture {
         frame.setCentralWidget(mdi);
         frame.resize(640, 453);
         if (!showAndPaint(frame)) qWarning("frame not shown");
-        pageloom::registerAllForms();
     }
     OwnFolders folders;
     QTemporaryDir dir;

@@ -15,7 +15,7 @@
 
 #include "app/mainwindow.h"
 #include "benchwindow.h"
-#include "dialogs/newformdialog.h"
+#include "dialogs/newdocumentdialog.h"
 #include "documents/journal.h"
 #include "documents/newdocument.h"
 #include "floorwindow.h"
@@ -54,7 +54,7 @@ class ConfirmingHost : public pageloom::QtHost {
 public:
     using QtHost::QtHost;
     void showDialog(pageloom::Dialog& dialog) override {
-        auto& d = static_cast<pageloom::NewFormDialog&>(dialog);
+        auto& d = static_cast<pageloom::NewDocumentDialog&>(dialog);
         d.titleChanged(QStringLiteral("Bench"));
         d.ok();
     }

@@ -11,15 +11,13 @@
 #include "dialogs/tabledialog.h"
 #include "dialogs/tablerowdialog.h"
 #include "dialogs/tagsdialog.h"
-#include "ui/formbase.h"
+#include "host/qt/formtable.h"
 
 namespace {
 
 using namespace pageloom;
 
 void showAndClose(Dialog& logic) {
-    static const bool registered = (registerAllForms(), true);
-    (void)registered;
     const std::unique_ptr<FormBase> form = createForm(logic, nullptr);
     if (!showAndPaint(*form)) qWarning("form not shown");
 }

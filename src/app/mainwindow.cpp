@@ -33,7 +33,7 @@
 #include "documents/journal.h"
 #include "documents/opendocument.h"
 #include "editing/tagcompletion.h"
-#include "editing/typedkey.h"
+#include "editing/typing.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
 #include "ui/formbase.h"
@@ -83,7 +83,6 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
         m_readyForFiles = true;
         openWaitingFiles();
     });
-    registerAllForms();
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);

@@ -22,8 +22,7 @@ class CheckMarkupDialog : public Dialog {
     // document the messages are about.
     using Chooser = std::function<void(int index)>;
 
-    static QString name() { return QStringLiteral("frmCheckMarkup"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmCheckMarkup"); }
 
     // A new check's result: the rows, the line under them, and what a choice does.
     void show(QList<Row> rows, QString summary, Chooser chooser) {

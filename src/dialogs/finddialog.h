@@ -28,8 +28,7 @@ public:
     explicit FindDialog(Handler handler) : m_handler(std::move(handler)) {}
     void setHandler(Handler handler) { m_handler = std::move(handler); }
 
-    static QString name() { return QStringLiteral("frmFind"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmFind"); }
 
     // Before each showing: Find hides the replace row. A selection on one line becomes the
     // text to find.

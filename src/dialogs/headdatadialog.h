@@ -30,8 +30,7 @@ class HeadDataDialog : public Dialog {
     // The opening steps: Left and Middle shown chosen, every box and value empty.
     HeadDataDialog(CellKind kind, CellSink next) : m_kind(kind), m_next(std::move(next)) {}
 
-    static QString name() { return QStringLiteral("frmHeadData"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmHeadData"); }
     // "Heading" or "Data", after the kind of cell.
     QString windowTitle() const;
     // The items of cboRowSpan and cboColSpan.

@@ -27,8 +27,7 @@ public:
     // Reads srcimage.dat into the source list; "Left" is the alignment.
     explicit ImagesDialog(Host& host);
 
-    static QString name() { return QStringLiteral("frmImages"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmImages"); }
 
     const QString& source() const { return m_source; }
     const QString& field(Field f) const { return m_fields[size_t(f)]; }

@@ -53,8 +53,7 @@ public:
     // Reads urllink.dat into the URL list; "[none]" is the link type.
     LinksDialog(Host& host, Start start);
 
-    static QString name() { return QStringLiteral("frmLinks"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmLinks"); }
 
     const QString& caption() const { return m_caption; }
     const QString& linkType() const { return m_linkType; }

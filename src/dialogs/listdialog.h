@@ -42,8 +42,7 @@ public:
     ListDialog(Host& host, ListOutput output);
     ~ListDialog() override;
 
-    static QString name() { return QStringLiteral("frmList"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmList"); }
 
     const QString& listTypeText() const { return m_listTypeText; }
     bool stylesVisible() const { return !m_styles.isEmpty(); }

@@ -18,8 +18,7 @@ class PagePreviewDialog : public Dialog {
     // How long after the last change the preview is drawn again.
     static constexpr int kRefreshDelayMs = 300;
 
-    static QString name() { return QStringLiteral("frmPagePreview"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmPagePreview"); }
 
     void setLinkHandler(LinkHandler handler) {
         m_links = std::move(handler);

@@ -37,8 +37,7 @@ public:
     PageSetupDialog(const PageMargins& margins, PaperOrientation orientation,
                     std::function<void()> print);
 
-    static QString name() { return QStringLiteral("frmPageSetup"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmPageSetup"); }
 
     const PageMargins& margins() const { return m_margins; }
     PaperOrientation orientation() const { return m_orientation; }

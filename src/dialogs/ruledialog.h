@@ -22,8 +22,7 @@ class RuleDialog : public Dialog {
     // The opening steps: empty boxes, "%" in both unit groups, Center shown but no ALIGN.
     RuleDialog() = default;
 
-    static QString name() { return QStringLiteral("frmHR"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmHR"); }
 
     const QString& size() const { return m_size; }                   // txtSize
     const QString& width() const { return m_width; }                 // txtWidth

@@ -30,8 +30,7 @@ const QList<CharPlace>& charPlaces();
 class SpecialCharDialog : public Dialog {
 public:
 
-    static QString name() { return QStringLiteral("frmSpecialChar"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmSpecialChar"); }
 
     // The load step: sets every button's caption.
     void load();

@@ -14,8 +14,7 @@ class TableAttributeDialog : public Dialog {
     // The opening steps: Border checked with the value "1", every box empty.
     TableAttributeDialog() = default;
 
-    static QString name() { return QStringLiteral("frmTableAttribute"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmTableAttribute"); }
 
     // The items of cboSpacing and cboPadding.
     static const QStringList& amountItems();

@@ -16,8 +16,7 @@ class TableCaptionDialog : public Dialog {
     // Opens with the caption box showing the active selection; Top chosen, no ALIGN.
     TableCaptionDialog(Host& host, const QString& selection) : m_host(host), m_caption(selection) {}
 
-    static QString name() { return QStringLiteral("frmTableCaption"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmTableCaption"); }
 
     const QString& caption() const { return m_caption; }  // txtCaption
     bool bottomChosen() const { return m_bottom; }        // optBottom, else optTop

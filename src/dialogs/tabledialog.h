@@ -26,8 +26,7 @@ class TableDialog : public Dialog {
 
     explicit TableDialog(PieceOpener openPiece) : m_openPiece(std::move(openPiece)) {}
 
-    static QString name() { return QStringLiteral("frmTable"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmTable"); }
 
     void attribute() { open(TablePiece::Attributes); }  // cmdAttribute
     void caption() { open(TablePiece::Caption); }       // cmdCaption

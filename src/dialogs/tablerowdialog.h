@@ -28,8 +28,7 @@ class TableRowDialog : public Dialog {
     // The opening steps: Left and Middle shown chosen, both values empty.
     TableRowDialog() = default;
 
-    static QString name() { return QStringLiteral("frmTableRow"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmTableRow"); }
 
     // The options shown chosen, indexes into kHorizontal and kVertical.
     int shownHorizontal() const { return m_shownHorizontal; }

@@ -26,8 +26,7 @@ class TagsDialog : public Dialog {
     // The opening steps: an empty list under "[tag]".
     TagsDialog() = default;
 
-    static QString name() { return QStringLiteral("frmTags"); }
-    QString formName() const override { return name(); }
+    QString formName() const override { return QStringLiteral("frmTags"); }
 
     const QString& header() const { return m_header; }        // Label1
     const QStringList& entries() const { return m_entries; }  // lstTags

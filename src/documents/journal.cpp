@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "documents/documentwindow.h"
 #include "documents/filechanges.h"
 #include "files/journalfolder.h"
 #include "state/commonoperations.h"
@@ -44,7 +43,7 @@ DocumentWindow& reopen(EditorState& state, Host& host, const JournalEntry& entry
     const bool moved = !entry.baseDirectory.isEmpty() && QFileInfo(entry.baseDirectory).isDir() &&
                        host.setCurrentDirectory(entry.baseDirectory);
     state.activeMarker = ActiveMarker::Active;
-    DocumentWindow& window = createDocumentWindow(state, host);
+    DocumentWindow& window = *host.windows().create();
     if (moved) host.setCurrentDirectory(current);
     window.setCaption(entry.caption);
     window.setEncoding(entry.encoding);

@@ -4,8 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "dialogs/newformdialog.h"
-#include "documents/documentwindow.h"
+#include "dialogs/newdocumentdialog.h"
 #include "documents/filechanges.h"
 #include "documents/pagetemplate.h"
 #include "state/commonoperations.h"
@@ -33,14 +32,14 @@ bool refuseNewWindowAtLimit(EditorState& state, Host& host) {
 
 void newDocument(EditorState& state, Host& host) {
     if (refuseNewWindowAtLimit(state, host)) return;
-    NewFormDialog dialog(host);
+    NewDocumentDialog dialog(host);
     host.showDialog(dialog);
     state.view.saveStatus.reset();
     if (!dialog.accepted()) return;
     const QString header = buildPageHeader(dialog.comment(), dialog.title(), dialog.bodyAttributes());
     host.setCurrentDirectory(host.programDirectory());
     const QString caption = untitledName(state, host);
-    DocumentWindow& window = createDocumentWindow(state, host);
+    DocumentWindow& window = *host.windows().create();
     window.setCaption(caption);
     window.textArea().setText(pageTemplate(header, state.settings.email));
     window.textArea().setSelStart(header.size());

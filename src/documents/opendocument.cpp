@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include "files/documentfile.h"
-#include "documents/documentwindow.h"
 #include "documents/filechanges.h"
 #include "state/commonoperations.h"
 #include "state/recentfiles.h"
@@ -28,7 +27,7 @@ void showDocument(EditorState& state, Host& host, const QString& caption,
                   const DocumentRead& read, SaveStatus status) {
     const DecodedText& content = read.content;
     state.activeMarker = ActiveMarker::Active;
-    DocumentWindow& window = createDocumentWindow(state, host);
+    DocumentWindow& window = *host.windows().create();
     window.setCaption(caption);
     window.setEncoding(content.encoding);
     window.textArea().setText(content.text);

@@ -1,13 +1,13 @@
 // The Forms command (imgForms, mnuForms): the HTML-form builder over the active document.
 #include "editing/formcommands.h"
 
-#include "dialogs/htmlformdialog.h"
+#include "dialogs/htmlformhubdialog.h"
 #include "editing/undo.h"
 #include "state/commonoperations.h"
 
 namespace pageloom {
 
-void insertFormSnippet(EditorState& state, Host& host, const FormSnippet& piece) {
+void insertFormSnippet(EditorState& state, Host& host, const HtmlFormSnippet& piece) {
     insertSnippet(state, host, piece.text, std::nullopt, Recording::Keep);
     // Moved here, not by insertSnippet, so that the record stays as the hub left it.
     if (TextArea* area = activeTextArea(host); area && piece.caretBack > 0)
@@ -19,7 +19,7 @@ void openHtmlForms(EditorState& state, Host& host) {
     state.undo.insertedText.clear();
     state.undo.insertedLength = 0;
     bool inserted = false;
-    HtmlFormDialog hub(host, [&](const FormSnippet& piece) {
+    HtmlFormHubDialog hub(host, [&](const HtmlFormSnippet& piece) {
         insertFormSnippet(state, host, piece);
         inserted = true;
     });

@@ -1,7 +1,7 @@
 // The Forms command (imgForms, mnuForms): the HTML-form builder over the active document.
 #pragma once
 
-#include "dialogs/formsnippet.h"
+#include "dialogs/htmlformsnippet.h"
 #include "host/host.h"
 #include "state/editorstate.h"
 
@@ -14,6 +14,6 @@ void openHtmlForms(EditorState& state, Host& host);
 
 // One piece into the active document: replaces the selection, places the caret, marks the
 // document unsaved; the undo record is left as it is.
-void insertFormSnippet(EditorState& state, Host& host, const FormSnippet& piece);
+void insertFormSnippet(EditorState& state, Host& host, const HtmlFormSnippet& piece);
 
 }  // namespace pageloom

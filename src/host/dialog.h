@@ -9,7 +9,8 @@ class Dialog {
 public:
     virtual ~Dialog() = default;
 
-    // The form's objectName (frmNewFormDialog, frmBody ...); the Qt host builds that form.
+    // The objectName of the dialog's form (frmNewFormDialog, frmBody ...), its one name; the
+    // Qt host finds the form by the dialog's type.
     virtual QString formName() const = 0;
 
     // The title-bar close box; unless a dialog says otherwise it cancels.

@@ -1,7 +1,6 @@
 // Publish: a plain-text copy of the active document in a new unsaved window.
 #include "tools/publish.h"
 
-#include "documents/documentwindow.h"
 #include "documents/filechanges.h"
 #include "documents/newdocument.h"
 #include "editing/striptags.h"
@@ -21,7 +20,7 @@ bool showCopy(EditorState& state, Host& host, DocumentWindow& source, const QStr
               const QString& text) {
     DocumentWindow* copy = nullptr;
     try {
-        copy = &createDocumentWindow(state, host);
+        copy = host.windows().create();
         copy->setCaption(name);
         // Written back like its source, so the copy reads as the page did.
         copy->setEncoding(source.encoding());

@@ -124,7 +124,7 @@ BodyForm::BodyForm(BodyDialog& logic, QWidget* parent) : FormBase(logic, parent)
         const QString text = m_image->itemText(index);
         handle([&] { m_logic.imagePicked(text); });
     });
-    onEnter(m_image->lineEdit(), [this] { m_logic.enterPressed(); });
+    onEnter(m_image, [this] { m_logic.enterPressed(); });
     onClicked(colour, [this] { m_logic.pickColour(); });
     onClicked(ok, [this] { m_logic.ok(); });
     onClicked(cancel, [this] { m_logic.cancel(); });

@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,7 +41,6 @@ ConfigForm::ConfigForm(ConfigDialog& logic, QWidget* parent)
     m_name->setObjectName(QStringLiteral("txtName"));
     m_name->setTabChangesFocus(true);
     m_name->setFixedHeight(QFontMetrics(m_name->font()).lineSpacing() * 2 + 12);
-    m_name->installEventFilter(this);
     m_company = namedLineEdit("txtCompany");
     m_email = namedLineEdit("txtEmail");
     m_browser = namedLineEdit("txtBrowser");
@@ -88,23 +86,12 @@ ConfigForm::ConfigForm(ConfigDialog& logic, QWidget* parent)
     edits(m_company, 1, [](ConfigDialog& d, const QString& t) { d.companyChanged(t); });
     edits(m_email, 2, [](ConfigDialog& d, const QString& t) { d.emailChanged(t); });
     edits(m_browser, 3, [](ConfigDialog& d, const QString& t) { d.browserChanged(t); });
-    for (QLineEdit* box : {m_company, m_email, m_browser})
+    // Enter in the multi-line name box is OK too, not a new line.
+    for (QWidget* box : std::initializer_list<QWidget*>{m_name, m_company, m_email, m_browser})
         onEnter(box, [this] { m_logic.enterPressed(); });
     onClicked(browse, [this] { m_logic.browse(); });
     onClicked(ok, [this] { m_logic.ok(); });
     onClicked(cancel, [this] { m_logic.cancel(); });
-}
-
-bool ConfigForm::eventFilter(QObject* watched, QEvent* event) {
-    // Enter in the multi-line name box is OK too, not a new line.
-    if (watched == m_name && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            handle([&] { m_logic.enterPressed(); });
-            return true;
-        }
-    }
-    return FormBase::eventFilter(watched, event);
 }
 
 void ConfigForm::refresh() {

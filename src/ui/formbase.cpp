@@ -16,7 +16,7 @@ namespace pageloom {
 
 namespace {
 
-// Takes Return and Enter at a combo box, after its line edit has passed them on.
+// Takes Return and Enter at the box it watches.
 class EnterFilter : public QObject {
   public:
     EnterFilter(QObject* parent, std::function<void()> onEnter)
@@ -34,11 +34,6 @@ class EnterFilter : public QObject {
   private:
     std::function<void()> m_onEnter;
 };
-
-QHash<QString, FormFactory>& registry() {
-    static QHash<QString, FormFactory> forms;
-    return forms;
-}
 
 }  // namespace
 
@@ -77,7 +72,9 @@ void FormBase::updateOptionTabStops() {
 }
 
 void FormBase::handle(const std::function<void()>& event) {
-    if (m_refreshing) return;
+    // Once the dialog has ended its form only closes: the focus leaving an editable combo
+    // box as it closes would otherwise reach the logic as a pick of the matching item.
+    if (m_refreshing || m_logic.isDone()) return;
     event();
     runRefresh();
     emit handled();
@@ -102,12 +99,13 @@ void FormBase::onPicked(QComboBox* box, std::function<void(int)> event) {
             [this, event](int index) { handle([&] { event(index); }); });
 }
 
-void FormBase::onEnter(QLineEdit* box, const std::function<void()>& event) {
-    connect(box, &QLineEdit::returnPressed, this, [this, event] { handle(event); });
-}
-
-void FormBase::onEnter(QComboBox* box, const std::function<void()>& event) {
-    box->installEventFilter(new EnterFilter(box, [this, event] { handle(event); }));
+void FormBase::onEnter(QWidget* box, std::function<void()> event) {
+    // One filter on the combo box and its line edit: the key is taken at whichever sees it
+    // first, so it runs once.
+    auto* filter = new EnterFilter(box, [this, event = std::move(event)] { handle(event); });
+    box->installEventFilter(filter);
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(filter);
 }
 
 void FormBase::showEvent(QShowEvent* event) {
@@ -165,15 +163,6 @@ void FormBase::reject() {
     // Escape and the close box: the dialog decides.
     if (!m_logic.isDone()) m_logic.closeBox();
     if (m_logic.isDone()) QDialog::done(m_logic.accepted() ? Accepted : Rejected);
-}
-
-void registerForm(const QString& formName, FormFactory factory) {
-    registry().insert(formName, std::move(factory));
-}
-
-std::unique_ptr<FormBase> createForm(Dialog& logic, QWidget* parent) {
-    auto it = registry().constFind(logic.formName());
-    return it == registry().constEnd() ? nullptr : (*it)(logic, parent);
 }
 
 }  // namespace pageloom

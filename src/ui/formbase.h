@@ -37,11 +37,10 @@ class FormBase : public QDialog {
     // The text typed into an editable combo box, and an item picked from its list.
     void onEdited(QComboBox* box, std::function<void(const QString&)> event);
     void onPicked(QComboBox* box, std::function<void(int)> event);
-    // Enter in a text box reaches the logic as key code 13.
-    void onEnter(QLineEdit* box, const std::function<void()>& event);
-    // Enter in an editable combo box, once per key: the combo hands an unused Return back
-    // to its line edit, so the line edit's returnPressed would come twice.
-    void onEnter(QComboBox* box, const std::function<void()>& event);
+    // Enter in a text box, an editable combo box or a multi-line box runs the event once
+    // and goes no further: no new line, no pick of a matching item, no second run when a
+    // combo box hands the key on to its line edit.
+    void onEnter(QWidget* box, std::function<void()> event);
 
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -58,12 +57,5 @@ class FormBase : public QDialog {
     // True while refresh() writes the widgets, so their change signals are not events.
     bool refreshing() const { return m_refreshing; }
 };
-
-// Builds the form of a dialog by its formName(); nullptr for an unknown one.
-using FormFactory = std::function<std::unique_ptr<FormBase>(Dialog&, QWidget* parent)>;
-void registerForm(const QString& formName, FormFactory factory);
-std::unique_ptr<FormBase> createForm(Dialog& logic, QWidget* parent);
-// Registers every form of the program.
-void registerAllForms();
 
 }  // namespace pageloom

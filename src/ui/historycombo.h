@@ -1,5 +1,5 @@
-// Editable combo boxes of the element dialogs: typing, picking and Enter reach the logic as
-// separate events, and a long history list is refilled only when it changed.
+// Editable combo boxes of the element dialogs: a long history list is refilled only when it
+// changed.
 #pragma once
 
 #include <QComboBox>
@@ -10,10 +10,6 @@ namespace pageloom {
 
 // An editable combo box that never adds, completes or sizes itself to its items.
 QComboBox* namedCombo(const char* objectName, const QStringList& items = {});
-
-// Enter in the widget (a combo box's line edit, a text box, a multi-line box) runs event
-// and goes no further: the combo box never turns it into a pick of a matching item.
-void catchEnter(QWidget* widget, std::function<void()> event);
 
 // Refills the box's list when revision differs from the one it was filled with.
 void refillIfChanged(QComboBox* box, const QStringList& items, int revision);

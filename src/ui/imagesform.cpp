@@ -120,8 +120,8 @@ ImagesForm::ImagesForm(ImagesDialog& logic, QWidget* parent)
         const QString text = m_align->itemText(index);
         handle([&] { m_logic.alignChanged(text); });
     });
-    catchEnter(m_source, [this] { handle([&] { m_logic.enterPressed(); }); });
-    catchEnter(m_align, [this] { handle([&] { m_logic.enterPressed(); }); });
+    onEnter(m_source, [this] { m_logic.enterPressed(); });
+    onEnter(m_align, [this] { m_logic.enterPressed(); });
     connect(m_ismap, &QCheckBox::clicked, this,
             [this](bool checked) { handle([&] { m_logic.ismapClicked(checked); }); });
     onClicked(remove, [this] { m_logic.remove(); });

@@ -75,7 +75,7 @@ LinksForm::LinksForm(LinksDialog& logic, QWidget* parent)
     onEdited(m_method, [this](const QString& t) { m_logic.methodChanged(t); });
     for (QLineEdit* box : {m_caption, m_port, m_title, m_method})
         onEnter(box, [this] { m_logic.enterPressed(); });
-    catchEnter(m_url, [this] { handle([&] { m_logic.enterPressed(); }); });
+    onEnter(m_url, [this] { m_logic.enterPressed(); });
     onClicked(remove, [this] { m_logic.remove(); });
     onClicked(ok, [this] { m_logic.ok(); });
     onClicked(clear, [this] { m_logic.clear(); });

@@ -119,7 +119,7 @@ ListForm::ListForm(ListDialog& logic, QWidget* parent) : FormBase(logic, parent)
         handle([&] { m_logic.glossaryChanged(text); });
     });
     for (QWidget* box : std::initializer_list<QWidget*>{m_item, m_url, m_glossary})
-        catchEnter(box, [this] { handle([&] { m_logic.enterPressed(); }); });
+        onEnter(box, [this] { m_logic.enterPressed(); });
     onClicked(ok, [this] { m_logic.ok(); });
     connect(next, &QPushButton::clicked, this, [this] {
         const QString shownBefore = m_logic.itemNumberLabel();

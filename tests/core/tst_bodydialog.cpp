@@ -3,7 +3,7 @@
 
 #include "dialogs/bodydialog.h"
 #include "dialogs/colourtohex.h"
-#include "dialogs/newformdialog.h"
+#include "dialogs/newdocumentdialog.h"
 #include "documents/newdocument.h"
 #include "app/commandregistry.h"
 #include "editorfixture.h"
@@ -115,7 +115,7 @@ TEST_F(Body, CancelInsertsNothingAndLeavesNoAttributes) {
 TEST_F(Body, NewDocumentModeGivesTheAttributesToTheNewPage) {
     openDocument();
     state.undo.insertedText = "untouched";
-    host.runDialog<NewFormDialog>([this](NewFormDialog& d) {
+    host.runDialog<NewDocumentDialog>([this](NewDocumentDialog& d) {
         host.runDialog<BodyDialog>([this](BodyDialog& b) {
             host.chooseColour(0x0000FF);  // red
             b.pickColour();
@@ -133,7 +133,7 @@ TEST_F(Body, NewDocumentModeGivesTheAttributesToTheNewPage) {
 }
 
 TEST_F(Body, NewDocumentModeCancelLeavesAttributesEmpty) {
-    host.runDialog<NewFormDialog>([this](NewFormDialog& d) {
+    host.runDialog<NewDocumentDialog>([this](NewDocumentDialog& d) {
         host.runDialog<BodyDialog>([](BodyDialog& b) {
             b.colourChanged(BodyDialog::Text, "123456");
             b.cancel();

@@ -11,7 +11,7 @@
 #include "documents/newdocument.h"
 #include "documents/opendocument.h"
 #include "documents/savedocument.h"
-#include "dialogs/newformdialog.h"
+#include "dialogs/newdocumentdialog.h"
 #include "editorfixture.h"
 #include "files/journalfolder.h"
 
@@ -188,7 +188,7 @@ TEST_F(FileChanges, TouchedButUnchangedFileIsNotAChange) {
 // A new page never met a file: one that turns up under its name is asked about at Save
 // with the replace question (a reload would throw the page away), not on activation.
 TEST_F(FileChanges, AFileThatAppearsUnderAnUntitledNameIsAnotherProgramsToo) {
-    host.runDialog<NewFormDialog>([](NewFormDialog& d) { d.ok(); });
+    host.runDialog<NewDocumentDialog>([](NewDocumentDialog& d) { d.ok(); });
     newDocument(state, host);
     ASSERT_EQ(activeCaption(host), "Untitle1.html");
     writeBytes(path("Untitle1.html"), "theirs\r\n");

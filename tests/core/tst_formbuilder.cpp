@@ -1,12 +1,12 @@
 // The HTML-form builder: the hub, the five builders, their snippets, messages and carry-over.
 #include <gtest/gtest.h>
 
-#include "dialogs/forminputdialog.h"
-#include "dialogs/formoptiondialog.h"
-#include "dialogs/formselectdialog.h"
-#include "dialogs/formtagdialog.h"
-#include "dialogs/formtextareadialog.h"
-#include "dialogs/htmlformdialog.h"
+#include "dialogs/htmlforminputdialog.h"
+#include "dialogs/htmlformoptiondialog.h"
+#include "dialogs/htmlformselectdialog.h"
+#include "dialogs/htmlformtagdialog.h"
+#include "dialogs/htmlformtextareadialog.h"
+#include "dialogs/htmlformhubdialog.h"
 #include "editing/formcommands.h"
 #include "editing/undo.h"
 #include "editorfixture.h"
@@ -17,24 +17,30 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
 // What the user does in the hub.
-using HubScript = std::function<void(ScriptedHost&, HtmlFormDialog&)>;
+using HubScript = std::function<void(ScriptedHost&, HtmlFormHubDialog&)>;
 
 // Plays one builder from the hub's button.
 template <typename D>
-HubScript use(void (HtmlFormDialog::*button)(), std::function<void(D&)> script) {
-    return [button, script](ScriptedHost& host, HtmlFormDialog& hub) {
+HubScript use(void (HtmlFormHubDialog::*button)(), std::function<void(D&)> script) {
+    return [button, script](ScriptedHost& host, HtmlFormHubDialog& hub) {
         host.runDialog<D>(script);
         (hub.*button)();
     };
 }
-HubScript formTag(std::function<void(FormTagDialog&)> s) { return use(&HtmlFormDialog::formTag, s); }
-HubScript input(std::function<void(FormInputDialog&)> s) { return use(&HtmlFormDialog::input, s); }
-HubScript select(std::function<void(FormSelectDialog&)> s) { return use(&HtmlFormDialog::select, s); }
-HubScript option(std::function<void(FormOptionDialog&)> s) {
-    return use(&HtmlFormDialog::optionItem, s);
+HubScript formTag(std::function<void(HtmlFormTagDialog&)> s) {
+    return use(&HtmlFormHubDialog::formTag, s);
 }
-HubScript textArea(std::function<void(FormTextAreaDialog&)> s) {
-    return use(&HtmlFormDialog::textArea, s);
+HubScript input(std::function<void(HtmlFormInputDialog&)> s) {
+    return use(&HtmlFormHubDialog::input, s);
+}
+HubScript select(std::function<void(HtmlFormSelectDialog&)> s) {
+    return use(&HtmlFormHubDialog::select, s);
+}
+HubScript option(std::function<void(HtmlFormOptionDialog&)> s) {
+    return use(&HtmlFormHubDialog::optionItem, s);
+}
+HubScript textArea(std::function<void(HtmlFormTextAreaDialog&)> s) {
+    return use(&HtmlFormHubDialog::textArea, s);
 }
 
 class FormBuilder : public EditorFixture {
@@ -47,7 +53,7 @@ protected:
     }
     // Opens the hub by the Forms command, plays the script, closes the hub with OK.
     void build(const HubScript& script) {
-        host.runDialog<HtmlFormDialog>([this, script](HtmlFormDialog& hub) {
+        host.runDialog<HtmlFormHubDialog>([this, script](HtmlFormHubDialog& hub) {
             script(host, hub);
             hub.ok();
         });
@@ -65,61 +71,61 @@ TEST_F(FormBuilder, EachPieceReplacesTheSelectionAndLeavesTheCaretWhereTheNextOn
     };
     const QList<Case> cases = {
         {"FormTagWithTheListedEncoding",
-         formTag([](FormTagDialog& d) {
+         formTag([](HtmlFormTagDialog& d) {
              d.actionChanged("/cgi-bin/guest");
-             d.enctypeChanged(FormTagDialog::enctypeItems()[0]);
+             d.enctypeChanged(HtmlFormTagDialog::enctypeItems()[0]);
              d.ok();
          }),
          "<FORM METHOD=POST ACTION=\"/cgi-bin/guest\" ENCTYPE=application/x-www-form-urlencoded>" +
              CRLF + CRLF + "</FORM>",
          9},
-        {"FormTagWithOnlyAnAction", formTag([](FormTagDialog& d) {
+        {"FormTagWithOnlyAnAction", formTag([](HtmlFormTagDialog& d) {
              d.actionChanged("x.cgi");
              d.ok();
          }),
          "<FORM METHOD=POST ACTION=\"x.cgi\">" + CRLF + CRLF + "</FORM>", 9},
-        {"FormTagGetByEnter", formTag([](FormTagDialog& d) {
+        {"FormTagGetByEnter", formTag([](HtmlFormTagDialog& d) {
              d.postClicked();
              d.getClicked();
              d.actionChanged("a \"b\"");  // taken as typed, not escaped
              d.enterPressed();
          }),
          "<FORM METHOD=GET ACTION=\"a \"b\"\">" + CRLF + CRLF + "</FORM>", 9},
-        {"TextWithCaptionOnTheLeft", input([](FormInputDialog& d) {
+        {"TextWithCaptionOnTheLeft", input([](HtmlFormInputDialog& d) {
              d.captionChanged("Your name:");
              d.nameChanged("user");
              d.sizeChanged("30");
              d.ok();
          }),
          "Your name:<INPUT TYPE=\"text\" Name=\"user\" SIZE=30><BR>" + CRLF},
-        {"SubmitWithAValue", input([](FormInputDialog& d) {
-             d.typeChosen(FormInputDialog::Submit);
+        {"SubmitWithAValue", input([](HtmlFormInputDialog& d) {
+             d.typeChosen(HtmlFormInputDialog::Submit);
              d.nameChanged("go");
              d.valueChanged("Send");
              d.ok();
          }),
          "<INPUT TYPE=\"SUBMIT\" Name=\"go\" VALUE=\"Send\"><BR>" + CRLF},
-        {"OnlyANameByEnter", input([](FormInputDialog& d) {
+        {"OnlyANameByEnter", input([](HtmlFormInputDialog& d) {
              d.nameChanged("n");
              d.enterPressed();
          }),
          "<INPUT TYPE=\"text\" Name=\"n\"><BR>" + CRLF},
-        {"CaptionOnTheRight", input([](FormInputDialog& d) {
+        {"CaptionOnTheRight", input([](HtmlFormInputDialog& d) {
              d.captionChanged(" name");
              d.captionRightClicked();
              d.nameChanged("n");
              d.ok();
          }),
          "<INPUT TYPE=\"text\" Name=\"n\"> name<BR>" + CRLF},
-        {"ImageWithTheDefaultAlignment", input([](FormInputDialog& d) {
-             d.typeChosen(FormInputDialog::Image);
+        {"ImageWithTheDefaultAlignment", input([](HtmlFormInputDialog& d) {
+             d.typeChosen(HtmlFormInputDialog::Image);
              d.nameChanged("map");
              d.sourceChanged("map.gif");
              d.ok();
          }),
          "<INPUT TYPE=\"Image\" Name=\"map\" SRC=\"map.gif\" ALIGN=Left><BR>" + CRLF},
-        {"ImageAlignmentPickedIsBareTypedIsQuoted", input([](FormInputDialog& d) {
-             d.typeChosen(FormInputDialog::Image);
+        {"ImageAlignmentPickedIsBareTypedIsQuoted", input([](HtmlFormInputDialog& d) {
+             d.typeChosen(HtmlFormInputDialog::Image);
              d.nameChanged("a");
              d.sourceChanged("a.gif");
              d.alignPicked(7);
@@ -131,8 +137,8 @@ TEST_F(FormBuilder, EachPieceReplacesTheSelectionAndLeavesTheCaretWhereTheNextOn
          }),
          "<INPUT TYPE=\"Image\" Name=\"a\" SRC=\"a.gif\" ALIGN=BaseLine><BR>" + CRLF +
              "<INPUT TYPE=\"Image\" Name=\"b\" SRC=\"b.gif\" ALIGN=\"Middle\"><BR>" + CRLF},
-        {"ImageAlignmentTypedAwayIsOmitted", input([](FormInputDialog& d) {
-             d.typeChosen(FormInputDialog::Image);
+        {"ImageAlignmentTypedAwayIsOmitted", input([](HtmlFormInputDialog& d) {
+             d.typeChosen(HtmlFormInputDialog::Image);
              d.nameChanged("a");
              d.sourceChanged("a.gif");
              d.alignTyped("M");
@@ -140,31 +146,31 @@ TEST_F(FormBuilder, EachPieceReplacesTheSelectionAndLeavesTheCaretWhereTheNextOn
              d.ok();
          }),
          "<INPUT TYPE=\"Image\" Name=\"a\" SRC=\"a.gif\"><BR>" + CRLF},
-        {"PasswordWithAMaximumLength", input([](FormInputDialog& d) {
-             d.typeChosen(FormInputDialog::Password);
+        {"PasswordWithAMaximumLength", input([](HtmlFormInputDialog& d) {
+             d.typeChosen(HtmlFormInputDialog::Password);
              d.nameChanged("pw");
              d.maxLengthChanged("8");
              d.ok();
          }),
          "<INPUT TYPE=\"password\" Name=\"pw\" MAXLENGTH=8><BR>" + CRLF},
-        {"ValueOfATextFieldIsGoneForAFile", input([](FormInputDialog& d) {
+        {"ValueOfATextFieldIsGoneForAFile", input([](HtmlFormInputDialog& d) {
              d.valueChanged("v");
-             d.typeChosen(FormInputDialog::File);
+             d.typeChosen(HtmlFormInputDialog::File);
              d.nameChanged("f");
              d.valueChanged("typed while hidden");
              d.ok();
          }),
          "<INPUT TYPE=\"file\" Name=\"f\"><BR>" + CRLF},
-        {"SizeOfATextFieldIsGoneForACheckBox", input([](FormInputDialog& d) {
+        {"SizeOfATextFieldIsGoneForACheckBox", input([](HtmlFormInputDialog& d) {
              d.sizeChanged("30");
              d.maxLengthChanged("9");
-             d.typeChosen(FormInputDialog::CheckBox);
+             d.typeChosen(HtmlFormInputDialog::CheckBox);
              d.nameChanged("c");
              d.ok();
          }),
          "<INPUT TYPE=\"CHECKBOX\" Name=\"c\"><BR>" + CRLF},
-        {"ResetByNextWithoutAName", input([](FormInputDialog& d) {
-             d.typeChosen(FormInputDialog::Reset);
+        {"ResetByNextWithoutAName", input([](HtmlFormInputDialog& d) {
+             d.typeChosen(HtmlFormInputDialog::Reset);
              d.next();
              d.valueChanged("Clear");
              d.captionChanged("Start again:");
@@ -173,27 +179,27 @@ TEST_F(FormBuilder, EachPieceReplacesTheSelectionAndLeavesTheCaretWhereTheNextOn
          }),
          "<INPUT TYPE=\"RESET\"><BR>" + CRLF + "Start again:<INPUT TYPE=\"RESET\" VALUE=\"Clear\"><BR>" +
              CRLF},
-        {"ResetByOkAsByNext", input([](FormInputDialog& d) {
-             d.typeChosen(FormInputDialog::Reset);
+        {"ResetByOkAsByNext", input([](HtmlFormInputDialog& d) {
+             d.typeChosen(HtmlFormInputDialog::Reset);
              d.valueChanged("Clear");
              d.ok();
          }),
          "<INPUT TYPE=\"RESET\" VALUE=\"Clear\"><BR>" + CRLF},
-        {"SelectionListWithEverything", select([](FormSelectDialog& d) {
+        {"SelectionListWithEverything", select([](HtmlFormSelectDialog& d) {
              d.nameChanged("colour");
              d.sizeChanged("3");
              d.multipleClicked(true);
              d.ok();
          }),
          "<SELECT  Name=\"colour\" SIZE=3 MULTIPLE>" + CRLF + CRLF + "</SELECT>", 11},
-        {"SelectionListMultipleUncheckedByEnter", select([](FormSelectDialog& d) {
+        {"SelectionListMultipleUncheckedByEnter", select([](HtmlFormSelectDialog& d) {
              d.nameChanged("s");
              d.multipleClicked(true);
              d.multipleClicked(false);
              d.enterPressed();
          }),
          "<SELECT  Name=\"s\">" + CRLF + CRLF + "</SELECT>", 11},
-        {"OptionsByNextThenOk", option([](FormOptionDialog& d) {
+        {"OptionsByNextThenOk", option([](HtmlFormOptionDialog& d) {
              d.itemChanged("Red");
              d.valueChanged("r");
              d.next();
@@ -201,21 +207,21 @@ TEST_F(FormBuilder, EachPieceReplacesTheSelectionAndLeavesTheCaretWhereTheNextOn
              d.ok();
          }),
          "<OPTION VALUE=\"r\">Red" + CRLF + "   <OPTION>Green" + CRLF},
-        {"OptionValueTypedAwayAndEnter", option([](FormOptionDialog& d) {
+        {"OptionValueTypedAwayAndEnter", option([](HtmlFormOptionDialog& d) {
              d.itemChanged("Blue");
              d.valueChanged("b");
              d.valueChanged("");
              d.enterPressed();
          }),
          "   <OPTION>Blue" + CRLF},
-        {"TextArea", textArea([](FormTextAreaDialog& d) {
+        {"TextArea", textArea([](HtmlFormTextAreaDialog& d) {
              d.nameChanged("comments");
              d.rowsChanged("4");
              d.columnsChanged("40");
              d.ok();
          }),
          "<TEXTAREA  Name=\"comments\" ROWS=4 COLS=40></TEXTAREA><BR>" + CRLF},
-        {"TextAreaByEnter", textArea([](FormTextAreaDialog& d) {
+        {"TextAreaByEnter", textArea([](HtmlFormTextAreaDialog& d) {
              d.nameChanged("t");
              d.rowsChanged("x");
              d.columnsChanged("y");
@@ -245,23 +251,23 @@ TEST_F(FormBuilder, EachPieceReplacesTheSelectionAndLeavesTheCaretWhereTheNextOn
 
 TEST_F(FormBuilder, PiecesBuiltOneAfterAnotherLandInsideTheFormAndTheList) {
     openWindow("page.html");
-    build([](ScriptedHost& host, HtmlFormDialog& hub) {
-        formTag([](FormTagDialog& d) {
+    build([](ScriptedHost& host, HtmlFormHubDialog& hub) {
+        formTag([](HtmlFormTagDialog& d) {
             d.actionChanged("/go");
             d.ok();
         })(host, hub);
-        input([](FormInputDialog& d) {
+        input([](HtmlFormInputDialog& d) {
             d.nameChanged("who");
             d.next();
-            d.typeChosen(FormInputDialog::Submit);
+            d.typeChosen(HtmlFormInputDialog::Submit);
             d.nameChanged("send");
             d.ok();
         })(host, hub);
-        select([](FormSelectDialog& d) {
+        select([](HtmlFormSelectDialog& d) {
             d.nameChanged("c");
             d.ok();
         })(host, hub);
-        option([](FormOptionDialog& d) {
+        option([](HtmlFormOptionDialog& d) {
             d.itemChanged("Red");
             d.next();
             d.itemChanged("Blue");
@@ -280,7 +286,7 @@ TEST_F(FormBuilder, PiecesBuiltOneAfterAnotherLandInsideTheFormAndTheList) {
 TEST_F(FormBuilder, RefusalsShowTheirMessageAndKeepTheDialogOpen) {
     struct Case {
         const char* name;
-        std::function<void(ScriptedHost&, HtmlFormDialog&)> script;
+        std::function<void(ScriptedHost&, HtmlFormHubDialog&)> script;
         QString message;
         QString title;
     };
@@ -291,20 +297,20 @@ TEST_F(FormBuilder, RefusalsShowTheirMessageAndKeepTheDialogOpen) {
         d.cancel();
     };
     const QList<Case> cases = {
-        {"FormTagWithoutAction", formTag([&](FormTagDialog& d) {
-             refused(d, [](FormTagDialog& d) { d.ok(); });
+        {"FormTagWithoutAction", formTag([&](HtmlFormTagDialog& d) {
+             refused(d, [](HtmlFormTagDialog& d) { d.ok(); });
          }),
          "You must enter the Action !", "Pageloom"},
-        {"FormTagActionTypedAwayByEnter", formTag([&](FormTagDialog& d) {
-             refused(d, [](FormTagDialog& d) {
+        {"FormTagActionTypedAwayByEnter", formTag([&](HtmlFormTagDialog& d) {
+             refused(d, [](HtmlFormTagDialog& d) {
                  d.actionChanged("x");
                  d.actionChanged("");
                  d.enterPressed();
              });
          }),
          "You must enter the Action !", "Pageloom"},
-        {"InputNextWithoutName", input([&](FormInputDialog& d) {
-             refused(d, [](FormInputDialog& d) {
+        {"InputNextWithoutName", input([&](HtmlFormInputDialog& d) {
+             refused(d, [](HtmlFormInputDialog& d) {
                  d.captionChanged("c");
                  d.valueChanged("v");
                  d.next();
@@ -313,9 +319,9 @@ TEST_F(FormBuilder, RefusalsShowTheirMessageAndKeepTheDialogOpen) {
              });
          }),
          "You must give a name for input field !", "Pageloom"},
-        {"ImageWithoutSourceAtNext", input([&](FormInputDialog& d) {
-             refused(d, [](FormInputDialog& d) {
-                 d.typeChosen(FormInputDialog::Image);
+        {"ImageWithoutSourceAtNext", input([&](HtmlFormInputDialog& d) {
+             refused(d, [](HtmlFormInputDialog& d) {
+                 d.typeChosen(HtmlFormInputDialog::Image);
                  d.nameChanged("i");
                  d.captionChanged("c");
                  d.next();
@@ -324,9 +330,9 @@ TEST_F(FormBuilder, RefusalsShowTheirMessageAndKeepTheDialogOpen) {
              });
          }),
          "Please enter the URL of the Image !", "Pageloom"},
-        {"ImageWithoutSourceAtOk", input([&](FormInputDialog& d) {
-             refused(d, [](FormInputDialog& d) {
-                 d.typeChosen(FormInputDialog::Image);
+        {"ImageWithoutSourceAtOk", input([&](HtmlFormInputDialog& d) {
+             refused(d, [](HtmlFormInputDialog& d) {
+                 d.typeChosen(HtmlFormInputDialog::Image);
                  d.nameChanged("i");
                  d.sourceChanged("x");
                  d.sourceChanged("");
@@ -335,20 +341,20 @@ TEST_F(FormBuilder, RefusalsShowTheirMessageAndKeepTheDialogOpen) {
              });
          }),
          "Please enter the URL of the Image !", "Pageloom"},
-        {"SelectWithoutName", select([&](FormSelectDialog& d) {
-             refused(d, [](FormSelectDialog& d) {
+        {"SelectWithoutName", select([&](HtmlFormSelectDialog& d) {
+             refused(d, [](HtmlFormSelectDialog& d) {
                  d.sizeChanged("3");
                  d.ok();
                  EXPECT_EQ(d.size(), "3");
              });
          }),
          "You must give a name for select field !", "Pageloom"},
-        {"SelectWithoutNameByEnter", select([&](FormSelectDialog& d) {
-             refused(d, [](FormSelectDialog& d) { d.enterPressed(); });
+        {"SelectWithoutNameByEnter", select([&](HtmlFormSelectDialog& d) {
+             refused(d, [](HtmlFormSelectDialog& d) { d.enterPressed(); });
          }),
          "You must give a name for select field !", "Pageloom"},
-        {"OptionNextWithoutItem", option([&](FormOptionDialog& d) {
-             refused(d, [](FormOptionDialog& d) {
+        {"OptionNextWithoutItem", option([&](HtmlFormOptionDialog& d) {
+             refused(d, [](HtmlFormOptionDialog& d) {
                  d.valueChanged("v");
                  d.next();
                  EXPECT_EQ(d.value(), "v");
@@ -375,7 +381,7 @@ TEST_F(FormBuilder, RefusalsShowTheirMessageAndKeepTheDialogOpen) {
 
 TEST_F(FormBuilder, TextAreaAsksForNameRowsAndColumnsInThatOrder) {
     openDocument();
-    build(textArea([this](FormTextAreaDialog& d) {
+    build(textArea([this](HtmlFormTextAreaDialog& d) {
         for (int i = 0; i < 4; ++i) host.answerMessage(Answer::Ok);
         d.ok();
         d.rowsChanged("4");  // the name is still asked first
@@ -417,31 +423,31 @@ TEST_F(FormBuilder, InputTypeTable) {
         QString tag;  // with name n, value v, size s, max length m, source r
     };
     const QList<Case> cases = {
-        {FormInputDialog::Text, "optText", N | V | S | M, true, N | V | S | M,
+        {HtmlFormInputDialog::Text, "optText", N | V | S | M, true, N | V | S | M,
          R"(<INPUT TYPE="text" Name="n" VALUE="v" SIZE=s MAXLENGTH=m>)"},
-        {FormInputDialog::CheckBox, "optCheckBox", N | V, true, N | V,
+        {HtmlFormInputDialog::CheckBox, "optCheckBox", N | V, true, N | V,
          R"(<INPUT TYPE="CHECKBOX" Name="n" VALUE="v">)"},
-        {FormInputDialog::Radio, "optRadio", N | V, true, N | V,
+        {HtmlFormInputDialog::Radio, "optRadio", N | V, true, N | V,
          R"(<INPUT TYPE="RADIO" Name="n" VALUE="v">)"},
-        {FormInputDialog::Submit, "optSubmit", N | V, true, N | V,
+        {HtmlFormInputDialog::Submit, "optSubmit", N | V, true, N | V,
          R"(<INPUT TYPE="SUBMIT" Name="n" VALUE="v">)"},
-        {FormInputDialog::Reset, "optReset", N | V, false, N | V,
+        {HtmlFormInputDialog::Reset, "optReset", N | V, false, N | V,
          R"(<INPUT TYPE="RESET" VALUE="v">)"},
-        {FormInputDialog::Image, "optImage", N | R | A, true, N | V | R,
+        {HtmlFormInputDialog::Image, "optImage", N | R | A, true, N | V | R,
          R"(<INPUT TYPE="Image" Name="n" SRC="r" ALIGN=Left>)"},
-        {FormInputDialog::Hidden, "optHidden", N | V | S | M, true, N | V | S | M,
+        {HtmlFormInputDialog::Hidden, "optHidden", N | V | S | M, true, N | V | S | M,
          R"(<INPUT TYPE="HIDDEN" Name="n" VALUE="v" SIZE=s MAXLENGTH=m>)"},
-        {FormInputDialog::Password, "optPassword", N | V | S | M, true, N | V | S | M,
+        {HtmlFormInputDialog::Password, "optPassword", N | V | S | M, true, N | V | S | M,
          R"(<INPUT TYPE="password" Name="n" VALUE="v" SIZE=s MAXLENGTH=m>)"},
-        {FormInputDialog::File, "optFile", N | S | M, true, N | V | S | M,
+        {HtmlFormInputDialog::File, "optFile", N | S | M, true, N | V | S | M,
          R"(<INPUT TYPE="file" Name="n" SIZE=s MAXLENGTH=m>)"},
     };
     ASSERT_EQ(inputTypes().size(), cases.size());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         EXPECT_STREQ(inputTypes()[c.type].option, c.option);
-        QList<FormSnippet> inserted;
-        FormInputDialog d(host, [&](const FormSnippet& s) { inserted << s; });
+        QList<HtmlFormSnippet> inserted;
+        HtmlFormInputDialog d(host, [&](const HtmlFormSnippet& s) { inserted << s; });
         d.captionChanged("cap");
         d.alignTyped("x");
         d.nameChanged("old");
@@ -474,11 +480,11 @@ TEST_F(FormBuilder, InputTypeTable) {
 }
 
 TEST_F(FormBuilder, InputDialogOpensWithTextLeftAndTheFirstAlignment) {
-    FormInputDialog d(host, [](const FormSnippet&) { ADD_FAILURE() << "inserted"; });
-    EXPECT_EQ(d.type(), FormInputDialog::Text);
+    HtmlFormInputDialog d(host, [](const HtmlFormSnippet&) { ADD_FAILURE() << "inserted"; });
+    EXPECT_EQ(d.type(), HtmlFormInputDialog::Text);
     EXPECT_EQ(d.typeWord(), "text");
-    EXPECT_EQ(d.captionSide(), FormInputDialog::Side::Left);
-    EXPECT_EQ(FormInputDialog::alignItems(),
+    EXPECT_EQ(d.captionSide(), HtmlFormInputDialog::Side::Left);
+    EXPECT_EQ(HtmlFormInputDialog::alignItems(),
               QStringList({"Left", "Right", "Top", "Middle", "Bottom", "TextTop", "AbsMiddle",
                            "BaseLine", "AbsBottom"}));
     EXPECT_EQ(d.alignText(), "Left");
@@ -491,8 +497,8 @@ TEST_F(FormBuilder, InputDialogOpensWithTextLeftAndTheFirstAlignment) {
 
 TEST_F(FormBuilder, InputNextKeepsTypeSideAndAlignmentAndEmptiesTheRest) {
     openDocument();
-    build(input([](FormInputDialog& d) {
-        d.typeChosen(FormInputDialog::Image);
+    build(input([](HtmlFormInputDialog& d) {
+        d.typeChosen(HtmlFormInputDialog::Image);
         d.captionRightClicked();
         d.alignPicked(3);
         d.captionChanged(" go");
@@ -500,8 +506,8 @@ TEST_F(FormBuilder, InputNextKeepsTypeSideAndAlignmentAndEmptiesTheRest) {
         d.sourceChanged("a.gif");
         d.next();
         EXPECT_FALSE(d.isDone());
-        EXPECT_EQ(d.type(), FormInputDialog::Image);
-        EXPECT_EQ(d.captionSide(), FormInputDialog::Side::Right);
+        EXPECT_EQ(d.type(), HtmlFormInputDialog::Image);
+        EXPECT_EQ(d.captionSide(), HtmlFormInputDialog::Side::Right);
         EXPECT_EQ(d.alignment(), "Middle");
         EXPECT_EQ(d.alignText(), "Middle");
         for (const QString& v : {d.captionText(), d.name(), d.value(), d.size(), d.maxLength(), d.source()})
@@ -519,7 +525,7 @@ TEST_F(FormBuilder, InputNextKeepsTypeSideAndAlignmentAndEmptiesTheRest) {
 
 TEST_F(FormBuilder, OptionNextEmptiesBothBoxesSoTheNextItemHasNoValue) {
     openWindow("page.html");
-    build(option([](FormOptionDialog& d) {
+    build(option([](HtmlFormOptionDialog& d) {
         d.itemChanged("One");
         d.valueChanged("1");
         d.next();
@@ -535,35 +541,35 @@ TEST_F(FormBuilder, OptionNextEmptiesBothBoxesSoTheNextItemHasNoValue) {
 
 TEST_F(FormBuilder, NothingBuiltChangesNothing) {
     const QList<std::pair<const char*, HubScript>> cases = {
-        {"HubAlone", [](ScriptedHost&, HtmlFormDialog&) {}},
-        {"OptionOkWithoutItem", option([](FormOptionDialog& d) {
+        {"HubAlone", [](ScriptedHost&, HtmlFormHubDialog&) {}},
+        {"OptionOkWithoutItem", option([](HtmlFormOptionDialog& d) {
              d.valueChanged("v");
              d.ok();
              EXPECT_TRUE(d.isDone());
          })},
-        {"InputOkWithoutName", input([](FormInputDialog& d) {
+        {"InputOkWithoutName", input([](HtmlFormInputDialog& d) {
              d.captionChanged("c");
              d.ok();
          })},
         {"EveryCancel",
-         [](ScriptedHost& host, HtmlFormDialog& hub) {
-             formTag([](FormTagDialog& d) {
+         [](ScriptedHost& host, HtmlFormHubDialog& hub) {
+             formTag([](HtmlFormTagDialog& d) {
                  d.actionChanged("a");
                  d.cancel();
              })(host, hub);
-             input([](FormInputDialog& d) {
+             input([](HtmlFormInputDialog& d) {
                  d.nameChanged("a");
                  d.closeBox();
              })(host, hub);
-             select([](FormSelectDialog& d) {
+             select([](HtmlFormSelectDialog& d) {
                  d.nameChanged("a");
                  d.cancel();
              })(host, hub);
-             option([](FormOptionDialog& d) {
+             option([](HtmlFormOptionDialog& d) {
                  d.itemChanged("a");
                  d.cancel();
              })(host, hub);
-             textArea([](FormTextAreaDialog& d) {
+             textArea([](HtmlFormTextAreaDialog& d) {
                  d.nameChanged("a");
                  d.cancel();
              })(host, hub);
@@ -586,7 +592,7 @@ TEST_F(FormBuilder, NothingBuiltChangesNothing) {
 
 TEST_F(FormBuilder, UndoGivesBackTheSelectionAndKeepsTheMarkup) {
     openDocument();
-    build(textArea([](FormTextAreaDialog& d) {
+    build(textArea([](HtmlFormTextAreaDialog& d) {
         d.nameChanged("t");
         d.rowsChanged("1");
         d.columnsChanged("2");
@@ -601,9 +607,9 @@ TEST_F(FormBuilder, UndoGivesBackTheSelectionAndKeepsTheMarkup) {
 
 TEST_F(FormBuilder, HubButtonsOpenFreshBuildersAndCloseBoxCancels) {
     openDocument();
-    build([](ScriptedHost& host, HtmlFormDialog& hub) {
+    build([](ScriptedHost& host, HtmlFormHubDialog& hub) {
         for (int i = 0; i < 2; ++i) {
-            formTag([](FormTagDialog& d) {
+            formTag([](HtmlFormTagDialog& d) {
                 EXPECT_TRUE(d.action().isEmpty());
                 EXPECT_EQ(d.method(), "POST");
                 EXPECT_TRUE(d.enctype().isEmpty());
@@ -612,7 +618,7 @@ TEST_F(FormBuilder, HubButtonsOpenFreshBuildersAndCloseBoxCancels) {
                 d.closeBox();
                 EXPECT_FALSE(d.accepted());
             })(host, hub);
-            select([](FormSelectDialog& d) {
+            select([](HtmlFormSelectDialog& d) {
                 EXPECT_TRUE(d.name().isEmpty());
                 EXPECT_FALSE(d.multiple());
                 d.nameChanged("kept?");

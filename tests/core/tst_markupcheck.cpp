@@ -7,17 +7,17 @@
 #include "app/commandregistry.h"
 #include "dialogs/bodydialog.h"
 #include "dialogs/checkmarkupdialog.h"
-#include "dialogs/forminputdialog.h"
-#include "dialogs/formoptiondialog.h"
-#include "dialogs/formselectdialog.h"
-#include "dialogs/formtagdialog.h"
-#include "dialogs/formtextareadialog.h"
+#include "dialogs/htmlforminputdialog.h"
+#include "dialogs/htmlformoptiondialog.h"
+#include "dialogs/htmlformselectdialog.h"
+#include "dialogs/htmlformtagdialog.h"
+#include "dialogs/htmlformtextareadialog.h"
 #include "dialogs/headdatadialog.h"
-#include "dialogs/htmlformdialog.h"
+#include "dialogs/htmlformhubdialog.h"
 #include "dialogs/imagesdialog.h"
 #include "dialogs/linksdialog.h"
 #include "dialogs/listdialog.h"
-#include "dialogs/newformdialog.h"
+#include "dialogs/newdocumentdialog.h"
 #include "dialogs/ruledialog.h"
 #include "dialogs/specialchardialog.h"
 #include "dialogs/tableattributedialog.h"
@@ -204,7 +204,7 @@ TEST_F(MarkupCheck, APageBuiltFromTheDialogsChecksCleanButForTheOwnMarkup) {
     touch("low.gif");
     touch("other.html");
     touch("back.gif");
-    host.runDialog<NewFormDialog>([this](NewFormDialog& d) {
+    host.runDialog<NewDocumentDialog>([this](NewDocumentDialog& d) {
         d.commentChanged("A test page");
         d.titleChanged("Test page");
         host.runDialog<BodyDialog>([](BodyDialog& b) {
@@ -328,25 +328,25 @@ TEST_F(MarkupCheck, APageBuiltFromTheDialogsChecksCleanButForTheOwnMarkup) {
     });
     run("mnuTable");
     caretAtEnd();
-    host.runDialog<HtmlFormDialog>([this](HtmlFormDialog& hub) {
-        host.runDialog<FormTagDialog>([](FormTagDialog& d) {
+    host.runDialog<HtmlFormHubDialog>([this](HtmlFormHubDialog& hub) {
+        host.runDialog<HtmlFormTagDialog>([](HtmlFormTagDialog& d) {
             d.actionChanged("/cgi-bin/guest");
             d.ok();
         });
         hub.formTag();
-        host.runDialog<FormInputDialog>([](FormInputDialog& d) {
+        host.runDialog<HtmlFormInputDialog>([](HtmlFormInputDialog& d) {
             d.captionChanged("Your name:");
             d.nameChanged("user");
             d.sizeChanged("30");
             d.ok();
         });
         hub.input();
-        host.runDialog<FormSelectDialog>([](FormSelectDialog& d) {
+        host.runDialog<HtmlFormSelectDialog>([](HtmlFormSelectDialog& d) {
             d.nameChanged("colour");
             d.ok();
         });
         hub.select();
-        host.runDialog<FormOptionDialog>([](FormOptionDialog& d) {
+        host.runDialog<HtmlFormOptionDialog>([](HtmlFormOptionDialog& d) {
             d.itemChanged("Red");
             d.valueChanged("r");
             d.ok();
@@ -357,16 +357,16 @@ TEST_F(MarkupCheck, APageBuiltFromTheDialogsChecksCleanButForTheOwnMarkup) {
     run("mnuForms");
     // The text area goes after the selection list, still inside the form.
     area.setSelStart(area.text().indexOf("</SELECT>") + 9);
-    host.runDialog<HtmlFormDialog>([this](HtmlFormDialog& hub) {
-        host.runDialog<FormTextAreaDialog>([](FormTextAreaDialog& d) {
+    host.runDialog<HtmlFormHubDialog>([this](HtmlFormHubDialog& hub) {
+        host.runDialog<HtmlFormTextAreaDialog>([](HtmlFormTextAreaDialog& d) {
             d.nameChanged("comments");
             d.rowsChanged("4");
             d.columnsChanged("40");
             d.ok();
         });
         hub.textArea();
-        host.runDialog<FormInputDialog>([](FormInputDialog& d) {
-            d.typeChosen(FormInputDialog::Submit);
+        host.runDialog<HtmlFormInputDialog>([](HtmlFormInputDialog& d) {
+            d.typeChosen(HtmlFormInputDialog::Submit);
             d.valueChanged("Send");
             d.ok();
         });

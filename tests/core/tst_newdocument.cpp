@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/bodydialog.h"
-#include "dialogs/newformdialog.h"
+#include "dialogs/newdocumentdialog.h"
 #include "documents/newdocument.h"
 #include "editorfixture.h"
 
@@ -12,14 +12,15 @@ namespace {
 class NewDocument : public EditorFixture {
 protected:
     // Plays the dialog: types the comment and title, then ends it with the last step.
-    void answerNew(const QString& comment, const QString& title,
-                   std::function<void(NewFormDialog&)> end = [](NewFormDialog& d) { d.ok(); }) {
-        host.runDialog<NewFormDialog>([=](NewFormDialog& d) {
-            if (!comment.isEmpty()) d.commentChanged(comment);
-            if (!title.isEmpty()) d.titleChanged(title);
-            end(d);
-        });
-    }
+  void answerNew(
+      const QString& comment, const QString& title,
+      std::function<void(NewDocumentDialog&)> end = [](NewDocumentDialog& d) { d.ok(); }) {
+      host.runDialog<NewDocumentDialog>([=](NewDocumentDialog& d) {
+          if (!comment.isEmpty()) d.commentChanged(comment);
+          if (!title.isEmpty()) d.titleChanged(title);
+          end(d);
+      });
+  }
 };
 
 const QString kMeta = "<META NAME=GENERATOR CONTENT=\"Pageloom 1.0 Win32 WebEditor\">\r\n";
@@ -47,7 +48,7 @@ TEST_F(NewDocument, TemplateTable) {
         SCOPED_TRACE(c.name);
         EditorState fresh;
         fresh.settings.email = c.email;
-        host.runDialog<NewFormDialog>([&](NewFormDialog& d) {
+        host.runDialog<NewDocumentDialog>([&](NewDocumentDialog& d) {
             d.commentChanged(c.comment);
             d.titleChanged(c.title);
             if (!c.body.isEmpty()) d.body();
@@ -84,7 +85,7 @@ TEST_F(NewDocument, FirstNewOpensUntitle1AndEnablesCommands) {
 }
 
 TEST_F(NewDocument, EnterInTheCommentBoxActsAsOk) {
-    host.runDialog<NewFormDialog>([](NewFormDialog& d) {
+    host.runDialog<NewDocumentDialog>([](NewDocumentDialog& d) {
         d.titleChanged("T");
         d.commentChanged("C");
         EXPECT_FALSE(d.isDone());
@@ -97,8 +98,9 @@ TEST_F(NewDocument, EnterInTheCommentBoxActsAsOk) {
 }
 
 TEST_F(NewDocument, CancelAndCloseBoxCreateNothingAndEmptyTheLabel) {
-    for (auto end : {std::function<void(NewFormDialog&)>([](NewFormDialog& d) { d.cancel(); }),
-                     std::function<void(NewFormDialog&)>([](NewFormDialog& d) { d.closeBox(); })}) {
+    for (auto end :
+         {std::function<void(NewDocumentDialog&)>([](NewDocumentDialog& d) { d.cancel(); }),
+          std::function<void(NewDocumentDialog&)>([](NewDocumentDialog& d) { d.closeBox(); })}) {
         state.view.saveStatus = SaveStatus::Saved;
         answerNew("c", "t", end);
         newDocument(state, host);
@@ -146,7 +148,7 @@ TEST_F(NewDocument, UntitledNamesSkipOpenCaptionsAndExistingFiles) {
 }
 
 TEST_F(NewDocument, ACancelledBodyDialogLeavesThePageWithoutAttributes) {
-    host.runDialog<NewFormDialog>([](NewFormDialog& d) {
+    host.runDialog<NewDocumentDialog>([](NewDocumentDialog& d) {
         EXPECT_TRUE(d.bodyAttributes().isEmpty());
         d.body();
         EXPECT_EQ(d.bodyAttributes(), " TEXT=#000000");

@@ -1,7 +1,7 @@
 // The key hook: what each key records, and that one Undo record restores the text.
 #include <gtest/gtest.h>
 
-#include "editing/typedkey.h"
+#include "editing/typing.h"
 #include "editorfixture.h"
 
 namespace pageloom {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commandregistry.h"
-#include "editing/typedkey.h"
+#include "editing/typing.h"
 #include "editing/undo.h"
 #include "editorfixture.h"
 

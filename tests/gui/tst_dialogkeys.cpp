@@ -148,23 +148,29 @@ TEST_F(DialogKeys, EnterInABoxActsAsOkOnce) {
         const char* typed;
         const char* tag;  // what one OK puts in
     };
+    // A text box and editable combo boxes, Body's among them.
     const Case cases[] = {
         {"imgLine", "frmHR", "txtSize", "5", "<HR"},
         {"imgImage", "frmImages", "cboSrc", "a.gif", "<IMG"},
+        {"imgBody", "frmBody", "cboBackGroundImage", "b.gif", "<BODY BACKGROUND=\"b.gif\">"},
+        {"imgLinks", "frmLinks", "cboHyperLink", "a.html", "<A HREF=\"a.html\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
         ScintillaTextArea& area = openDocument("a SEL b", 2, 3);
         bool closed = false;
+        int runs = 0;
         atModal(c.form, [&](QWidget* f) {
             ASSERT_TRUE(focus(child(f, c.box)));
             typeAtFocus(c.typed);
+            QObject::connect(static_cast<FormBase*>(f), &FormBase::handled, [&] { ++runs; });
             press(Qt::Key_Return);
             closed = !f->isVisible();
             closeIfOpen(f);
         });
         open(c.opener);
         EXPECT_TRUE(closed);
+        EXPECT_EQ(runs, 1) << "the dialog's logic ran once for one Return";
         EXPECT_EQ(area.text().count(c.tag), 1) << qPrintable(area.text());
     }
 }

@@ -47,19 +47,6 @@ protected:
         f.write(content);
     }
 
-    // Plays the user at the next modal window that matches (a form by its objectName, or
-    // a message box by its text) once it is up.
-    static void atModal(const QString& name, std::function<void(QWidget*)> act, int tries = 200) {
-        QTimer::singleShot(10, [name, act, tries] {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (modal && (modal->objectName() == name || (box && box->text() == name)))
-                return act(modal);
-            if (tries > 0) return atModal(name, act, tries - 1);
-            ADD_FAILURE() << "no modal " << qPrintable(name);
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();  // no hang
-        });
-    }
     template <typename W>
     static W* child(QWidget* form, const char* name) {
         W* w = form->findChild<W*>(QString::fromLatin1(name));

@@ -19,15 +19,15 @@
 
 #include "app/mainwindow.h"
 #include "windowfixture.h"
-#include "dialogs/forminputdialog.h"
-#include "dialogs/formoptiondialog.h"
-#include "dialogs/formselectdialog.h"
-#include "dialogs/formtagdialog.h"
-#include "dialogs/formtextareadialog.h"
-#include "dialogs/htmlformdialog.h"
+#include "dialogs/htmlforminputdialog.h"
+#include "dialogs/htmlformoptiondialog.h"
+#include "dialogs/htmlformselectdialog.h"
+#include "dialogs/htmlformtagdialog.h"
+#include "dialogs/htmlformtextareadialog.h"
+#include "dialogs/htmlformhubdialog.h"
 #include "host/qt/qthost.h"
 #include "state/commonoperations.h"
-#include "ui/formbase.h"
+#include "host/qt/formtable.h"
 
 namespace pageloom {
 namespace {
@@ -90,21 +90,21 @@ QString captionOf(QWidget* form, QWidget* control) {
 
 TEST_F(FormBuilderWidgets, EachFormShowsItsTitleControlsAndCaptions) {
     Host& host = window.host();
-    const FormSnippetSink none = [](const FormSnippet&) { ADD_FAILURE() << "inserted"; };
+    const HtmlFormSnippetSink none = [](const HtmlFormSnippet&) { ADD_FAILURE() << "inserted"; };
     struct Case {
         std::shared_ptr<Dialog> logic;
         const char* title;
         QList<std::pair<const char*, const char*>> controls;  // objectName, caption
     };
     const QList<Case> cases = {
-        {std::make_shared<HtmlFormDialog>(host, none), "Forms",
+        {std::make_shared<HtmlFormHubDialog>(host, none), "Forms",
          {{"cmdAttribute", "Forms"}, {"cmdInput", "Input"}, {"cmdTextArea", "Text Area"},
           {"cmdSelect", "Select"}, {"cmdCaption", "Option Item"}, {"cmdOK", "OK"},
           {"cmdCancel", "Cancel"}}},
-        {std::make_shared<FormTagDialog>(host, none), "Attribute of Forms",
+        {std::make_shared<HtmlFormTagDialog>(host, none), "Attribute of Forms",
          {{"txtAction", "Action ="}, {"optGet", "Get"}, {"optPost", "Post"},
           {"cboEnctype", "Enctype "}, {"cmdOK", "OK"}, {"cmdCancel", "Cancel"}}},
-        {std::make_shared<FormInputDialog>(host, none), "Input of Forms",
+        {std::make_shared<HtmlFormInputDialog>(host, none), "Input of Forms",
          {{"txtCaption", "(no label)"}, {"optCaptionLeft", "Left"}, {"optCaptionRight", "Right"},
           {"optText", "Text"}, {"optCheckBox", "CheckBox"}, {"optRadio", "Radio"},
           {"optSubmit", "Submit"}, {"optReset", "Reset"}, {"optImage", "Image"},
@@ -112,13 +112,13 @@ TEST_F(FormBuilderWidgets, EachFormShowsItsTitleControlsAndCaptions) {
           {"txtName", "Name ="}, {"txtSize", "Size ="}, {"txtValue", "Value ="},
           {"txtMaxLenght", "MaxLenght="}, {"txtSrc", "SRC ="}, {"cboAlign", "Align ="},
           {"cmdOK", "OK"}, {"cmdNext", "Next"}, {"cmdCancel", "Cancel"}}},
-        {std::make_shared<FormSelectDialog>(host, none), "Select of Forms",
+        {std::make_shared<HtmlFormSelectDialog>(host, none), "Select of Forms",
          {{"txtName", "Name ="}, {"txtSize", "Size ="}, {"chkMultiple", "Multiple"},
           {"cmdOK", "OK"}, {"cmdCancel", "Cancel"}}},
-        {std::make_shared<FormOptionDialog>(host, none), "Option For Select",
+        {std::make_shared<HtmlFormOptionDialog>(host, none), "Option For Select",
          {{"txtOption", "Select Item:"}, {"txtValue", "Value :"}, {"cmdOK", "OK"},
           {"cmdNext", "Next"}, {"cmdCancel", "Cancel"}}},
-        {std::make_shared<FormTextAreaDialog>(host, none), "TextArea of Forms",
+        {std::make_shared<HtmlFormTextAreaDialog>(host, none), "TextArea of Forms",
          {{"txtName", "Name ="}, {"txtRow", "Row ="}, {"txtColumn", "Column ="},
           {"cmdOK", "OK"}, {"cmdCancel", "Cancel"}}},
     };
@@ -139,8 +139,8 @@ TEST_F(FormBuilderWidgets, EachFormShowsItsTitleControlsAndCaptions) {
 }
 
 TEST_F(FormBuilderWidgets, InputFormFollowsTheTypeChosen) {
-    QList<FormSnippet> inserted;
-    FormInputDialog logic(window.host(), [&](const FormSnippet& s) { inserted << s; });
+    QList<HtmlFormSnippet> inserted;
+    HtmlFormInputDialog logic(window.host(), [&](const HtmlFormSnippet& s) { inserted << s; });
     std::unique_ptr<FormBase> form(createForm(logic, &window));
     form->show();
     auto* caption = child<QRadioButton>(form.get(), "optCaptionLeft");

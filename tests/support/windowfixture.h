@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <type_traits>
 
 #include "app/mainwindow.h"
 #include "host/qt/qthost.h"
@@ -44,6 +46,7 @@ protected:
     void trigger(const QString& name) {
         QAction* a = window.findChild<QAction*>(name);
         ASSERT_NE(a, nullptr) << qPrintable(name);
+        ASSERT_TRUE(a->isEnabled()) << qPrintable(name);
         a->trigger();
     }
     void click(const QString& name) {
@@ -51,14 +54,21 @@ protected:
         ASSERT_NE(b, nullptr) << qPrintable(name);
         b->click();
     }
-    // Plays the user at the modal form once it is up (by its objectName); a form that never
-    // comes fails the test, and a wrong one is closed so nothing hangs.
-    static void atModal(const QString& form, std::function<void(QWidget*)> act, int tries = 200) {
-        QTimer::singleShot(10, [form, act, tries] {
+    // Plays the user at the next modal window once it is up: a form by its objectName, a
+    // message box by its text, or any window of the class W when the name is empty. One that
+    // never comes fails the test, and a wrong one is closed so nothing hangs.
+    template <typename W = QWidget>
+    static void atModal(const QString& name, std::function<void(std::type_identity_t<W>*)> act,
+                        int tries = 300) {
+        QTimer::singleShot(10, [name, act, tries] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->objectName() == form) return act(modal);
-            if (tries > 0) return atModal(form, act, tries - 1);
-            ADD_FAILURE() << "no modal " << qPrintable(form);
+            W* typed = qobject_cast<W*>(modal);
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (typed && (name.isEmpty() || modal->objectName() == name ||
+                          (box && box->text() == name)))
+                return act(typed);
+            if (tries > 0) return atModal<W>(name, act, tries - 1);
+            ADD_FAILURE() << "no modal " << qPrintable(name);
             if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
         });
     }

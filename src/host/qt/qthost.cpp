@@ -25,8 +25,7 @@
 
 #include "dialogs/finddialog.h"
 #include "host/qt/filedialog.h"
-#include "host/qt/pagepreviewform.h"
-#include "ui/formbase.h"
+#include "host/qt/formtable.h"
 
 namespace pageloom {
 
@@ -120,13 +119,7 @@ QtHost::QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirect
       m_programDirectory(programDirectory.isEmpty() ? resolveProgramDirectory() : programDirectory),
       // A directory given by a test stands for both.
       m_executableDirectory(programDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                       : programDirectory) {
-    // The preview follows this host's document windows.
-    registerForm(PagePreviewDialog::name(), [this](Dialog& logic, QWidget* parent) {
-        return std::unique_ptr<FormBase>(
-            new PagePreviewForm(static_cast<PagePreviewDialog&>(logic), m_windows, parent));
-    });
-}
+                                                       : programDirectory) {}
 
 Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QString& title) {
     QMessageBox box(&m_main);
@@ -230,11 +223,7 @@ std::optional<PrintRequest> QtHost::printDialog(const PrintRequest& preset) {
 }
 
 void QtHost::showDialog(Dialog& dialog) {
-    const std::unique_ptr<FormBase> form = createForm(dialog, &m_main);
-    if (!form) {
-        qWarning("no form for %s", qPrintable(dialog.formName()));
-        return;
-    }
+    const std::unique_ptr<FormBase> form = createForm(dialog, &m_main, &m_windows);
     // A piece inserted while the dialog stays up (Next in a hub's dialog) shows at once in
     // the main window's save status.
     QObject::connect(form.get(), &FormBase::handled, form.get(), [this] {
@@ -251,11 +240,7 @@ void QtHost::showModeless(Dialog& dialog) {
         keepFindOffSelection();
         return;
     }
-    std::unique_ptr<FormBase> made = createForm(dialog, &m_main);
-    if (!made) {
-        qWarning("no form for %s", qPrintable(dialog.formName()));
-        return;
-    }
+    std::unique_ptr<FormBase> made = createForm(dialog, &m_main, &m_windows);
     // Shown without blocking, so Qt owns it from here: it goes when it closes.
     FormBase* form = made.release();
     form->setModal(false);
