@@ -4,6 +4,8 @@
 #include <QSet>
 #include <algorithm>
 
+#include "editing/editcommands.h"
+
 namespace pageloom {
 
 CommandRegistry::CommandRegistry(QList<CommandRow> rows, QList<MenuRow> menus,
@@ -100,6 +102,8 @@ bool CommandRegistry::run(const QString& id, EditorState& state, Host& host,
     const CommandRow* row = find(id);
     if (!row || !row->run) return false;
     if (row->needs == NeedsDocument::Yes && !state.isActive()) return true;
+    if (!row->enabledBy.isEmpty() && !editItemEnabledNow(state, host, row->enabledBy))
+        return true;
     row->run(state, host, event);
     return true;
 }
@@ -108,6 +112,13 @@ QList<const CommandRow*> CommandRegistry::toolbar() const {
     QList<const CommandRow*> rows;
     for (int i : m_toolbar) rows << &m_rows[i];
     return rows;
+}
+
+QStringList CommandRegistry::selfEnablingItems() const {
+    QStringList items;
+    for (const CommandRow& row : m_rows)
+        if (!row.caption.isEmpty() && row.enabledBy == row.id) items << row.id;
+    return items;
 }
 
 QStringList CommandRegistry::documentCommands() const { return m_documentCommandList; }

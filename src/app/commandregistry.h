@@ -45,6 +45,10 @@ struct CommandRow {
     QString hint;
     // The markup that the command inserts (after the guard), instead of a run.
     const TagSnippet* snippet = nullptr;
+    // The Edit item whose enabling the command settles first, as the opening Edit menu
+    // would, and then follows: it acts only while that item is enabled. An item that
+    // names itself enables itself when it runs, shortcut included.
+    QString enabledBy;
 
     QString button() const { return slot == 0 ? QString() : twin.isEmpty() ? id : twin; }
 };
@@ -79,9 +83,13 @@ public:
     // The row whose id or twin this is; nullptr for none.
     const CommandRow* find(const QString& id) const;
 
-    // Runs the command of an event, with the guard of a row that needs a document.
+    // Runs the command of an event, with the guard of a row that needs a document and
+    // the enabling of its enabledBy item.
     // False when no row has a command for it.
     bool run(const QString& id, EditorState& state, Host& host, const ControlEvent& event = {}) const;
+
+    // The menu items that settle their own enabling when they run, in table order.
+    QStringList selfEnablingItems() const;
 
     // The menu entries that an open document enables, in menu order: each entry that
     // needs a document and does not sit in a menu that already does.

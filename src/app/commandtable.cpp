@@ -52,14 +52,6 @@ void copyFromToolbar(EditorState& s, Host& h) {
     copySelection(s, h);
     markActiveUnsaved(s, h);
 }
-// An Edit command that first enables its item as the opening Edit menu would, and acts
-// only when the item is then enabled.
-Command fresh(const char* item, void (*f)(EditorState&, Host&)) {
-    const QString id = QString::fromLatin1(item);
-    return [id, f](EditorState& s, Host& h, const ControlEvent&) {
-        if (editItemEnabledNow(s, h, id)) f(s, h);
-    };
-}
 Command recent(int n) {
     return [n](EditorState& s, Host& h, const ControlEvent&) { openRecentFile(s, h, n); };
 }
@@ -82,12 +74,13 @@ QList<CommandRow> rows() {
         {mnuUndo, "&Undo", "Ctrl+Z", {}, Doc, plain(undoOrRedo)},
         // No Ctrl+A: that is Save As.
         {mnuSelectAll, "Select &All", "", {}, Doc, plain(selectAllText)},
-        {mnuCut, "Cu&t", "Ctrl+X", imgCut, Doc, fresh(mnuCut, cutSelection),
-         5, "Cutting selected text to the Clipboard."},
-        {mnuCopy, "&Copy", "Ctrl+C", {}, Doc, fresh(mnuCopy, copySelection)},
-        {mnuPaste, "&Paste", "Ctrl+V", imgPaste, Doc, fresh(mnuPaste, pasteClipboard),
-         7, "Pasting text from the Clipboard."},
-        {mnuDelete, "&Delete", "Ctrl+D", {}, Doc, fresh(mnuDelete, deleteSelection)},
+        // These four enable themselves when they run.
+        {mnuCut, "Cu&t", "Ctrl+X", imgCut, Doc, plain(cutSelection),
+         5, "Cutting selected text to the Clipboard.", {}, mnuCut},
+        {mnuCopy, "&Copy", "Ctrl+C", {}, Doc, plain(copySelection), 0, {}, {}, mnuCopy},
+        {mnuPaste, "&Paste", "Ctrl+V", imgPaste, Doc, plain(pasteClipboard),
+         7, "Pasting text from the Clipboard.", {}, mnuPaste},
+        {mnuDelete, "&Delete", "Ctrl+D", {}, Doc, plain(deleteSelection), 0, {}, {}, mnuDelete},
         // Not in the document group: they do nothing while no document is open.
         {mnuFind, "&Find...", "Ctrl+Shift+F", {}, Any, plain(openFind)},
         {mnuFindNext, "Find &Next", "F3", {}, Any, plain(findNextMatch)},
@@ -159,8 +152,8 @@ QList<CommandRow> rows() {
         {mnuFileArray4, {}, {}, {}, Any, recent(4)},
 
         // Toolbar buttons without a menu twin.
-        {imgCopy, {}, {}, {}, Doc, fresh(mnuCopy, copyFromToolbar),
-         6, "Copy selected text to the Clipboard."},
+        {imgCopy, {}, {}, {}, Doc, plain(copyFromToolbar),
+         6, "Copy selected text to the Clipboard.", {}, mnuCopy},
         {imgPrinter, {}, {}, {}, Doc, plain(printFromToolbar), 4, "Printing current active file."},
         {imgParagraph, {}, {}, {}, Doc, {},
          18, "Insert a paragraph start tag<P>.", tag(Markup::Paragraph)},

@@ -287,7 +287,7 @@ void MainWindow::wireMenus() {
     }
     // A disabled item's shortcut is dead, but these items enable themselves when they
     // run: their keys live in shortcuts of the window, the menu keeps showing them.
-    for (const QString& id : selfEnablingEditItems()) {
+    for (const QString& id : m_registry.selfEnablingItems()) {
         QAction* item = m_menus.actions.value(id);
         if (!item || item->shortcut().isEmpty()) continue;
         item->setShortcutContext(Qt::WidgetShortcut);

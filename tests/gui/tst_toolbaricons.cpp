@@ -66,7 +66,8 @@ TEST(ToolbarIcons, TheBuildRecordedAPictureForEachButtonOfTheTableAndNoOther) {
     ASSERT_FALSE(names.isEmpty());
     recorded.sort();
     names.sort();
-    EXPECT_EQ(recorded, names);
+    EXPECT_EQ(recorded.join(QLatin1Char(' ')).toStdString(),
+              names.join(QLatin1Char(' ')).toStdString());
 }
 
 TEST(ToolbarIcons, EveryButtonHasAVisiblePictureAtBothDensities) {
