@@ -22,6 +22,9 @@ CommandRegistry::CommandRegistry(QList<CommandRow> rows, QList<MenuRow> menus,
         if (!row.twin.isEmpty()) claim(row.twin, i);
         if (!row.twin.isEmpty() && row.slot == 0)
             m_errors << QStringLiteral("%1 has no toolbar slot").arg(row.twin);
+        // A menu item's button is its twin: it may not take the item's own name.
+        if (row.slot != 0 && row.twin.isEmpty() && !row.caption.isEmpty())
+            m_errors << QStringLiteral("%1 has a toolbar slot but no button").arg(row.id);
         if (row.snippet && row.run) {
             m_errors << QStringLiteral("%1 has both a snippet and a run").arg(row.id);
         } else if (row.snippet) {

@@ -70,8 +70,8 @@ struct MenuLine {
 class CommandRegistry {
 public:
     // Checks the rows and the layout: an empty or repeated id or twin, a menu item without
-    // a row, a row with a caption but no place, a twin without a slot, a slot that is
-    // repeated or leaves a gap, or a row with both a snippet and a run, is reported by
+    // a row, a row with a caption but no place, a twin without a slot, a menu item with a
+    // slot but no twin, a slot that is repeated or leaves a gap, or a row with both a snippet and a run, is reported by
     // errors(). A row with a snippet gets the run that inserts it.
     CommandRegistry(QList<CommandRow> rows, QList<MenuRow> menus, QList<MenuLine> layout);
 
