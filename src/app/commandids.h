@@ -87,6 +87,7 @@ inline constexpr char mnuCloseAll[] = "mnuCloseAll";
 inline constexpr char mnuHelp[] = "mnuHelp";
 inline constexpr char mnuContents[] = "mnuContents";
 inline constexpr char mnuAbout[] = "mnuAbout";
+// The toolbar buttons: the build draws a picture for each img id here.
 inline constexpr char imgNew[] = "imgNew";
 inline constexpr char imgOpen[] = "imgOpen";
 inline constexpr char imgSave[] = "imgSave";
