@@ -1,6 +1,9 @@
 // The objectName of every menu item, menu, toolbar button and box that runs a command.
 #pragma once
 
+#include <QString>
+#include <iterator>
+
 namespace pageloom::ids {
 
 inline constexpr char mnuFile[] = "mnuFile";
@@ -84,6 +87,7 @@ inline constexpr char mnuCloseAll[] = "mnuCloseAll";
 inline constexpr char mnuHelp[] = "mnuHelp";
 inline constexpr char mnuContents[] = "mnuContents";
 inline constexpr char mnuAbout[] = "mnuAbout";
+// The toolbar buttons: the build draws a picture for each img id here.
 inline constexpr char imgNew[] = "imgNew";
 inline constexpr char imgOpen[] = "imgOpen";
 inline constexpr char imgSave[] = "imgSave";
@@ -118,12 +122,22 @@ inline constexpr char imgLI[] = "imgLI";
 inline constexpr char imgCenter[] = "imgCenter";
 inline constexpr char imgLineBreak[] = "imgLineBreak";
 inline constexpr char imgHR[] = "imgHR";
+inline constexpr char mnuFileArray0[] = "mnuFileArray0";  // the separator before them
 inline constexpr char mnuFileArray1[] = "mnuFileArray1";
 inline constexpr char mnuFileArray2[] = "mnuFileArray2";
 inline constexpr char mnuFileArray3[] = "mnuFileArray3";
 inline constexpr char mnuFileArray4[] = "mnuFileArray4";
+inline constexpr char mnuTextContext[] = "mnuTextContext";  // the text's context menu
 inline constexpr char cboFormat[] = "cboFormat";
 inline constexpr char cboFontSize[] = "cboFontSize";
+
+// The recent-file entry n (1 to 4) of the File menu.
+inline QString recentFileId(int n) {
+    static const char* const entries[] = {mnuFileArray1, mnuFileArray2, mnuFileArray3,
+                                          mnuFileArray4};
+    if (n < 1 || n > int(std::size(entries))) return {};
+    return QString::fromLatin1(entries[n - 1]);
+}
 
 // Events that are not a click of a control.
 inline constexpr char startUpEvent[] = "frmPageloom.Load";

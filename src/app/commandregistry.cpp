@@ -2,6 +2,9 @@
 #include "app/commandregistry.h"
 
 #include <QSet>
+#include <algorithm>
+
+#include "editing/editcommands.h"
 
 namespace pageloom {
 
@@ -14,9 +17,32 @@ CommandRegistry::CommandRegistry(QList<CommandRow> rows, QList<MenuRow> menus,
         m_index.insert(id, row);
     };
     for (int i = 0; i < m_rows.size(); ++i) {
-        claim(m_rows[i].id, i);
-        if (!m_rows[i].twin.isEmpty()) claim(m_rows[i].twin, i);
+        CommandRow& row = m_rows[i];
+        claim(row.id, i);
+        if (!row.twin.isEmpty()) claim(row.twin, i);
+        if (!row.twin.isEmpty() && row.slot == 0)
+            m_errors << QStringLiteral("%1 has no toolbar slot").arg(row.twin);
+        // A menu item's button is its twin: it may not take the item's own name.
+        if (row.slot != 0 && row.twin.isEmpty() && !row.caption.isEmpty())
+            m_errors << QStringLiteral("%1 has a toolbar slot but no button").arg(row.id);
+        if (row.snippet && row.run) {
+            m_errors << QStringLiteral("%1 has both a snippet and a run").arg(row.id);
+        } else if (row.snippet) {
+            const TagSnippet* snippet = row.snippet;
+            row.run = [snippet](EditorState& s, Host& h, const ControlEvent&) {
+                applyTagSnippet(s, h, *snippet);
+            };
+        }
     }
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].slot != 0) m_toolbar << i;
+    std::stable_sort(m_toolbar.begin(), m_toolbar.end(),
+                     [this](int a, int b) { return m_rows[a].slot < m_rows[b].slot; });
+    for (int i = 0; i < m_toolbar.size(); ++i)
+        if (m_rows[m_toolbar[i]].slot != i + 1)
+            m_errors << QStringLiteral("toolbar slot %1 goes to %2")
+                            .arg(i + 1)
+                            .arg(m_rows[m_toolbar[i]].button());
 
     // Walk the layout: every item names a row, every menu a menu row; a menu that an open
     // document enables takes the whole of its submenu with it.
@@ -79,8 +105,23 @@ bool CommandRegistry::run(const QString& id, EditorState& state, Host& host,
     const CommandRow* row = find(id);
     if (!row || !row->run) return false;
     if (row->needs == NeedsDocument::Yes && !state.isActive()) return true;
+    if (!row->enabledBy.isEmpty() && !editItemEnabledNow(state, host, row->enabledBy))
+        return true;
     row->run(state, host, event);
     return true;
+}
+
+QList<const CommandRow*> CommandRegistry::toolbar() const {
+    QList<const CommandRow*> rows;
+    for (int i : m_toolbar) rows << &m_rows[i];
+    return rows;
+}
+
+QStringList CommandRegistry::selfEnablingItems() const {
+    QStringList items;
+    for (const CommandRow& row : m_rows)
+        if (!row.caption.isEmpty() && row.enabledBy == row.id) items << row.id;
+    return items;
 }
 
 QStringList CommandRegistry::documentCommands() const { return m_documentCommandList; }

@@ -34,16 +34,8 @@ namespace {
 constexpr NeedsDocument Doc = NeedsDocument::Yes;
 constexpr NeedsDocument Any = NeedsDocument::No;
 
-// The one-click markup of a menu item or toolbar button, from the tag table.
-Command tag(const char* id) {
-    const QString name = QString::fromLatin1(id);
-    for (const TagCommand& c : tagCommands()) {
-        if (c.menu != name && c.toolbar != name) continue;
-        const TagSnippet snippet = c.snippet;
-        return [snippet](EditorState& s, Host& h, const ControlEvent&) { applyTagSnippet(s, h, snippet); };
-    }
-    qFatal("no tag command for %s", id);
-}
+// The row's markup, from the tag table.
+const TagSnippet* tag(Markup markup) { return &tagSnippet(markup); }
 
 void closeDocumentCommand(EditorState& s, Host& h) { closeDocument(s, h); }
 void closeAllCommand(EditorState& s, Host& h) { closeAllDocuments(s, h); }
@@ -60,14 +52,6 @@ void copyFromToolbar(EditorState& s, Host& h) {
     copySelection(s, h);
     markActiveUnsaved(s, h);
 }
-// An Edit command that first enables its item as the opening Edit menu would, and acts
-// only when the item is then enabled.
-Command fresh(const char* item, void (*f)(EditorState&, Host&)) {
-    const QString id = QString::fromLatin1(item);
-    return [id, f](EditorState& s, Host& h, const ControlEvent&) {
-        if (editItemEnabledNow(s, h, id)) f(s, h);
-    };
-}
 Command recent(int n) {
     return [n](EditorState& s, Host& h, const ControlEvent&) { openRecentFile(s, h, n); };
 }
@@ -76,67 +60,81 @@ QList<CommandRow> rows() {
     using namespace ids;
     return {
         // Menu items, in menu order, with their toolbar twins.
-        {mnuNew, "&New", "Ctrl+N", imgNew, Any, plain(newDocument)},
-        {mnuOpen, "&Open", "Ctrl+O", imgOpen, Any, plain(openDocument)},
+        {mnuNew, "&New", "Ctrl+N", imgNew, Any, plain(newDocument), 1, "Creating a new file."},
+        {mnuOpen, "&Open", "Ctrl+O", imgOpen, Any, plain(openDocument),
+         2, "Opening a file for edit."},
         {mnuClose, "&Close", "Ctrl+W", {}, Doc, plain(closeDocumentCommand)},
-        {mnuSave, "&Save", "Ctrl+S", imgSave, Doc, plain(saveDocument)},
+        {mnuSave, "&Save", "Ctrl+S", imgSave, Doc, plain(saveDocument),
+         3, "Saving current active file."},
         {mnuSaveAs, "Save &As...", "Ctrl+A", {}, Doc, plain(saveDocumentAs)},
         {mnuPageSetup, "Page Set&up...", "", {}, Doc, plain(openPageSetup)},
         {mnuPrint, "&Print...", "Ctrl+P", {}, Doc, plain(printWithDialog)},
         {mnuPrintPreview, "Print Pre&view...", "", {}, Doc, plain(previewDocument)},
-        {mnuExit, "E&xit", "", imgExit, Any, plain(exitCommand)},
+        {mnuExit, "E&xit", "", imgExit, Any, plain(exitCommand), 17, "Exit the program."},
         {mnuUndo, "&Undo", "Ctrl+Z", {}, Doc, plain(undoOrRedo)},
         // No Ctrl+A: that is Save As.
         {mnuSelectAll, "Select &All", "", {}, Doc, plain(selectAllText)},
-        {mnuCut, "Cu&t", "Ctrl+X", imgCut, Doc, fresh(mnuCut, cutSelection)},
-        {mnuCopy, "&Copy", "Ctrl+C", {}, Doc, fresh(mnuCopy, copySelection)},
-        {mnuPaste, "&Paste", "Ctrl+V", imgPaste, Doc, fresh(mnuPaste, pasteClipboard)},
-        {mnuDelete, "&Delete", "Ctrl+D", {}, Doc, fresh(mnuDelete, deleteSelection)},
+        // These four enable themselves when they run.
+        {mnuCut, "Cu&t", "Ctrl+X", imgCut, Doc, plain(cutSelection),
+         5, "Cutting selected text to the Clipboard.", {}, mnuCut},
+        {mnuCopy, "&Copy", "Ctrl+C", {}, Doc, plain(copySelection), 0, {}, {}, mnuCopy},
+        {mnuPaste, "&Paste", "Ctrl+V", imgPaste, Doc, plain(pasteClipboard),
+         7, "Pasting text from the Clipboard.", {}, mnuPaste},
+        {mnuDelete, "&Delete", "Ctrl+D", {}, Doc, plain(deleteSelection), 0, {}, {}, mnuDelete},
         // Not in the document group: they do nothing while no document is open.
         {mnuFind, "&Find...", "Ctrl+Shift+F", {}, Any, plain(openFind)},
         {mnuFindNext, "Find &Next", "F3", {}, Any, plain(findNextMatch)},
         {mnuReplace, "&Replace...", "Ctrl+H", {}, Any, plain(openReplace)},
         {mnuComments, "&Comments", "", {}, Doc, plain(insertComment)},
-        {mnuTitle, "Ti&tles", "", {}, Doc, tag(mnuTitle)},
-        {mnuH1, "H1", "Ctrl+F1", imgH1, Doc, tag(mnuH1)},
-        {mnuH2, "H2", "Ctrl+F2", imgH2, Doc, tag(mnuH2)},
-        {mnuH3, "H3", "Ctrl+F3", imgH3, Doc, tag(mnuH3)},
-        {mnuH4, "H4", "Ctrl+F4", imgH4, Doc, tag(mnuH4)},
-        {mnuH5, "H5", "Ctrl+F5", imgH5, Doc, tag(mnuH5)},
-        {mnuH6, "H6", "Ctrl+F6", imgH6, Doc, tag(mnuH6)},
-        {mnuList, "&List", "Ctrl+L", imgListing, Doc, plain(openListDialog)},
-        {mnuForms, "&Forms", "Ctrl+F", imgForms, Doc, plain(openHtmlForms)},
-        {mnuTable, "&Table", "Ctrl+T", imgTable, Doc, plain(openTable)},
-        {mnuLink, "Lin&k", "Ctrl+K", imgLinks, Doc, plain(openLinkDialog)},
-        {mnuImage, "&Image", "Ctrl+I", imgImage, Doc, plain(openImageDialog)},
+        {mnuTitle, "Ti&tles", "", {}, Doc, {}, 0, {}, tag(Markup::Title)},
+        {mnuH1, "H1", "Ctrl+F1", imgH1, Doc, {}, 19, "Insert a Heading 1", tag(Markup::H1)},
+        {mnuH2, "H2", "Ctrl+F2", imgH2, Doc, {}, 20, "Insert a Heading 2.", tag(Markup::H2)},
+        {mnuH3, "H3", "Ctrl+F3", imgH3, Doc, {}, 21, "Insert a heading 3.", tag(Markup::H3)},
+        {mnuH4, "H4", "Ctrl+F4", imgH4, Doc, {}, 22, "Insert a Heading 4.", tag(Markup::H4)},
+        {mnuH5, "H5", "Ctrl+F5", imgH5, Doc, {}, 23, "Inseat a Heading 5.", tag(Markup::H5)},
+        {mnuH6, "H6", "Ctrl+F6", imgH6, Doc, {}, 24, "Insert a Heading 6.", tag(Markup::H6)},
+        {mnuList, "&List", "Ctrl+L", imgListing, Doc, plain(openListDialog),
+         9, "Creating a complex list."},
+        {mnuForms, "&Forms", "Ctrl+F", imgForms, Doc, plain(openHtmlForms), 10, "Creating a form."},
+        {mnuTable, "&Table", "Ctrl+T", imgTable, Doc, plain(openTable), 11, "Creating a table."},
+        {mnuLink, "Lin&k", "Ctrl+K", imgLinks, Doc, plain(openLinkDialog),
+         12, "Insert a HyperText link."},
+        {mnuImage, "&Image", "Ctrl+I", imgImage, Doc, plain(openImageDialog),
+         13, "Insert a image."},
         {mnuAllTags, "&All Tags", "", {}, Doc, plain(openTagCatalogue)},
-        {mnuCharEntities, "&Special Character", "", imgCharacter, Doc, plain(openSpecialCharacters)},
-        {mnuBodyColor, "&Body Color", "", imgBody, Doc, plain(openBodyDialog)},
-        {mnuRuleLine, "&Horizon Line", "", imgLine, Doc, plain(openHorizontalRule)},
-        {mnuLineBreak, "Line &Break", "", {}, Doc, tag(mnuLineBreak)},
-        {mnuCenter, "&Center", "", imgCenter, Doc, tag(mnuCenter)},
-        {mnuUnderLine, "&Under LIne", "", imgUnderLine, Doc, tag(mnuUnderLine)},
-        {mnuBold, "&Bold", "", imgBold, Doc, tag(mnuBold)},
-        {mnuItalic, "&Italic", "", imgItalic, Doc, tag(mnuItalic)},
-        {mnuEmphasis, "&Emphasis", "", {}, Doc, tag(mnuEmphasis)},
-        {mnuStronger, "&Stronger Emphasis", "", {}, Doc, tag(mnuStronger)},
-        {mnuCode, "&Courier", "", {}, Doc, tag(mnuCode)},
-        {mnuSample, "&Sample Text", "", {}, Doc, tag(mnuSample)},
-        {mnuDefinition, "&Definition of a term", "", {}, Doc, tag(mnuDefinition)},
-        {mnuCite, "Cit&ation", "", {}, Doc, tag(mnuCite)},
-        {mnuTypeWriter, "&Typewriter font", "", {}, Doc, tag(mnuTypeWriter)},
-        {mnuSize1, "Size &1", "", {}, Doc, tag(mnuSize1)},
-        {mnuSize2, "Size &2", "", {}, Doc, tag(mnuSize2)},
-        {mnuSize3, "Size &3", "", {}, Doc, tag(mnuSize3)},
-        {mnuSize4, "Size &4", "", {}, Doc, tag(mnuSize4)},
-        {mnuSize5, "Size &5", "", {}, Doc, tag(mnuSize5)},
-        {mnuSize6, "Size &6", "", {}, Doc, tag(mnuSize6)},
-        {mnuSize7, "Size &7", "", {}, Doc, tag(mnuSize7)},
-        {mnuAddress, "&Address", "", {}, Doc, tag(mnuAddress)},
-        {mnuBlockQuote, "Block &Quote", "", {}, Doc, tag(mnuBlockQuote)},
-        {mnuBlink, "&Blink", "", {}, Doc, tag(mnuBlink)},
-        {mnuWrap, "&Wrap", "", {}, Doc, tag(mnuWrap)},
-        {mnuNotWrap, "&Not Wrap", "", {}, Doc, tag(mnuNotWrap)},
+        {mnuCharEntities, "&Special Character", "", imgCharacter, Doc, plain(openSpecialCharacters),
+         15, "Insert a special character."},
+        {mnuBodyColor, "&Body Color", "", imgBody, Doc, plain(openBodyDialog),
+         8, "Edit body colour such as Text color, active link color etc."},
+        {mnuRuleLine, "&Horizon Line", "", imgLine, Doc, plain(openHorizontalRule),
+         14, "Insert a definition horizontal line."},
+        {mnuLineBreak, "Line &Break", "", {}, Doc, {}, 0, {}, tag(Markup::Break)},
+        {mnuCenter, "&Center", "", imgCenter, Doc, {},
+         32, "Centering the selected text.", tag(Markup::Center)},
+        {mnuUnderLine, "&Under LIne", "", imgUnderLine, Doc, {},
+         27, "Creating Under line text.", tag(Markup::Underline)},
+        {mnuBold, "&Bold", "", imgBold, Doc, {}, 25, "Creating Bold text.", tag(Markup::Bold)},
+        {mnuItalic, "&Italic", "", imgItalic, Doc, {},
+         26, "Creating Italic text.", tag(Markup::Italic)},
+        {mnuEmphasis, "&Emphasis", "", {}, Doc, {}, 0, {}, tag(Markup::Emphasis)},
+        {mnuStronger, "&Stronger Emphasis", "", {}, Doc, {}, 0, {}, tag(Markup::Strong)},
+        {mnuCode, "&Courier", "", {}, Doc, {}, 0, {}, tag(Markup::Code)},
+        {mnuSample, "&Sample Text", "", {}, Doc, {}, 0, {}, tag(Markup::Sample)},
+        {mnuDefinition, "&Definition of a term", "", {}, Doc, {}, 0, {}, tag(Markup::Definition)},
+        {mnuCite, "Cit&ation", "", {}, Doc, {}, 0, {}, tag(Markup::Cite)},
+        {mnuTypeWriter, "&Typewriter font", "", {}, Doc, {}, 0, {}, tag(Markup::Typewriter)},
+        {mnuSize1, "Size &1", "", {}, Doc, {}, 0, {}, tag(Markup::Size1)},
+        {mnuSize2, "Size &2", "", {}, Doc, {}, 0, {}, tag(Markup::Size2)},
+        {mnuSize3, "Size &3", "", {}, Doc, {}, 0, {}, tag(Markup::Size3)},
+        {mnuSize4, "Size &4", "", {}, Doc, {}, 0, {}, tag(Markup::Size4)},
+        {mnuSize5, "Size &5", "", {}, Doc, {}, 0, {}, tag(Markup::Size5)},
+        {mnuSize6, "Size &6", "", {}, Doc, {}, 0, {}, tag(Markup::Size6)},
+        {mnuSize7, "Size &7", "", {}, Doc, {}, 0, {}, tag(Markup::Size7)},
+        {mnuAddress, "&Address", "", {}, Doc, {}, 0, {}, tag(Markup::Address)},
+        {mnuBlockQuote, "Block &Quote", "", {}, Doc, {}, 0, {}, tag(Markup::BlockQuote)},
+        {mnuBlink, "&Blink", "", {}, Doc, {}, 0, {}, tag(Markup::Blink)},
+        {mnuWrap, "&Wrap", "", {}, Doc, {}, 0, {}, tag(Markup::WordBreak)},
+        {mnuNotWrap, "&Not Wrap", "", {}, Doc, {}, 0, {}, tag(Markup::NoBreak)},
         {mnuPublish, "&Publish Document", "", {}, Doc, plain(publishDocument)},
         {mnuBrowse, "&Browse Home page", "", {}, Doc, plain(browseDocument)},
         {mnuConfig, "&Configuration", "", {}, Any, plain(showConfiguration)},
@@ -154,16 +152,22 @@ QList<CommandRow> rows() {
         {mnuFileArray4, {}, {}, {}, Any, recent(4)},
 
         // Toolbar buttons without a menu twin.
-        {imgCopy, {}, {}, {}, Doc, fresh(mnuCopy, copyFromToolbar)},
-        {imgPrinter, {}, {}, {}, Doc, plain(printFromToolbar)},
-        {imgParagraph, {}, {}, {}, Doc, tag(imgParagraph)},
-        {imgNumberList, {}, {}, {}, Doc, tag(imgNumberList)},
-        {imgBulletList, {}, {}, {}, Doc, tag(imgBulletList)},
-        {imgDefinitionList, {}, {}, {}, Doc, tag(imgDefinitionList)},
-        {imgLI, {}, {}, {}, Doc, tag(imgLI)},
-        {imgLineBreak, {}, {}, {}, Doc, tag(imgLineBreak)},
-        {imgHR, {}, {}, {}, Doc, tag(imgHR)},
-        {imgUnTags, {}, {}, {}, Doc, plain(untagSelection)},
+        {imgCopy, {}, {}, {}, Doc, plain(copyFromToolbar),
+         6, "Copy selected text to the Clipboard.", {}, mnuCopy},
+        {imgPrinter, {}, {}, {}, Doc, plain(printFromToolbar), 4, "Printing current active file."},
+        {imgParagraph, {}, {}, {}, Doc, {},
+         18, "Insert a paragraph start tag<P>.", tag(Markup::Paragraph)},
+        {imgNumberList, {}, {}, {}, Doc, {},
+         28, "Insert a simple number list.", tag(Markup::NumberList)},
+        {imgBulletList, {}, {}, {}, Doc, {},
+         29, "Insert a simple bullet list.", tag(Markup::BulletList)},
+        {imgDefinitionList, {}, {}, {}, Doc, {},
+         30, "Insert a simple definition list.", tag(Markup::DefinitionList)},
+        {imgLI, {}, {}, {}, Doc, {}, 31, "Insert a listing tag <LI>.", tag(Markup::ListItem)},
+        {imgLineBreak, {}, {}, {}, Doc, {},
+         33, "Insert a line break tag <BR>.", tag(Markup::BreakAfter)},
+        {imgHR, {}, {}, {}, Doc, {}, 34, "Insert a horizontal rule line.", tag(Markup::Rule)},
+        {imgUnTags, {}, {}, {}, Doc, plain(untagSelection), 16, "Un-tag selected texts."},
 
         // The two format boxes and the events that are not clicks.
         {cboFormat, {}, {}, {}, Doc,

@@ -286,7 +286,7 @@ void MainWindow::wireMenus() {
     }
     // A disabled item's shortcut is dead, but these items enable themselves when they
     // run: their keys live in shortcuts of the window, the menu keeps showing them.
-    for (const QString& id : selfEnablingEditItems()) {
+    for (const QString& id : m_registry.selfEnablingItems()) {
         QAction* item = m_menus.actions.value(id);
         if (!item || item->shortcut().isEmpty()) continue;
         item->setShortcutContext(Qt::WidgetShortcut);
@@ -296,23 +296,22 @@ void MainWindow::wireMenus() {
         connect(key, &QShortcut::activated, this, [this, id] { run(id); });
         m_editShortcuts << key;
     }
-    QMenu* file = m_menus.menus.value(QStringLiteral("mnuFile"));
+    QMenu* file = m_menus.menus.value(QString::fromLatin1(ids::mnuFile));
     m_recentSeparator = file->addSeparator();
-    m_recentSeparator->setObjectName(QStringLiteral("mnuFileArray0"));
+    m_recentSeparator->setObjectName(QString::fromLatin1(ids::mnuFileArray0));
     m_recentSeparator->setVisible(false);
-    connect(m_menus.menus.value(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this,
+    connect(m_menus.menus.value(QString::fromLatin1(ids::mnuWindow)), &QMenu::aboutToShow, this,
             &MainWindow::fillWindowMenu);
 }
 
 void MainWindow::wireToolbar() {
     for (const ToolbarButton& b : toolbarButtons()) {
-        const QString name = QString::fromLatin1(b.name);
+        const QString& name = b.name;
         const CommandRow* row = m_registry.find(name);
-        if (!row) qWarning("toolbar button %s has no command row", b.name);
         // What a screen reader says: the menu twin's caption, else what the hint names.
         QString spoken = row && row->twin == name ? QString(row->caption).remove(QLatin1Char('&'))
                                                   : QString();
-        const QString hint = QString::fromUtf8(b.hint);
+        const QString& hint = b.hint;
         if (spoken.isEmpty()) spoken = hint.endsWith(QLatin1Char('.')) ? hint.chopped(1) : hint;
         if (auto* button = m_toolbar->findChild<QToolButton*>(name)) {
             button->setAccessibleName(spoken);
@@ -344,7 +343,7 @@ void MainWindow::wireToolbar() {
 }
 
 void MainWindow::fillWindowMenu() {
-    QMenu* menu = m_menus.menus.value(QStringLiteral("mnuWindow"));
+    QMenu* menu = m_menus.menus.value(QString::fromLatin1(ids::mnuWindow));
     for (QAction* a : m_windowListActions) {
         menu->removeAction(a);
         a->deleteLater();
@@ -396,14 +395,12 @@ void MainWindow::render() {
     }
 
     m_recentSeparator->setVisible(view.recentSeparatorVisible);
-    QMenu* file = m_menus.menus.value(QStringLiteral("mnuFile"));
+    QMenu* file = m_menus.menus.value(QString::fromLatin1(ids::mnuFile));
     while (m_recentActions.size() < view.recentEntries.size()) {
         const int n = int(m_recentActions.size()) + 1;
         QAction* a = file->addAction(QString());
-        a->setObjectName(QStringLiteral("mnuFileArray%1").arg(n));
-        connect(a, &QAction::triggered, this, [this, n] {
-            run(QStringLiteral("mnuFileArray%1").arg(n), {n, {}});
-        });
+        a->setObjectName(ids::recentFileId(n));
+        connect(a, &QAction::triggered, this, [this, n] { run(ids::recentFileId(n), {n, {}}); });
         m_recentActions << a;
     }
     for (int i = 0; i < m_recentActions.size(); ++i) {
@@ -443,7 +440,7 @@ void MainWindow::tickClock() {
 QMenu* MainWindow::buildContextMenu() {
     // The Edit menu's own items, so the caption of Undo and every enabling rule are theirs.
     auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("mnuTextContext"));
+    menu->setObjectName(QString::fromLatin1(ids::mnuTextContext));
     auto item = [this, menu](const char* id) {
         menu->addAction(m_menus.actions.value(QString::fromLatin1(id)));
     };

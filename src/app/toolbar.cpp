@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/commandregistry.h"
 #include "app/pictures/replaypicture.h"
 #include "app/toolbaricons.h"
 #include "editing/formatlists.h"
@@ -19,8 +20,6 @@
 namespace pageloom {
 
 namespace {
-
-constexpr int kTopRowCount = 17;
 
 // The closed box is narrow; its open list shows every item whole, measured when first
 // opened rather than at start-up.
@@ -64,48 +63,18 @@ QFrame* line(QFrame::Shape shape) {
 }  // namespace
 
 const QList<ToolbarButton>& toolbarButtons() {
-    static const QList<ToolbarButton> buttons = {
-        {"imgNew", "Creating a new file."},
-        {"imgOpen", "Opening a file for edit."},
-        {"imgSave", "Saving current active file."},
-        {"imgPrinter", "Printing current active file."},
-        {"imgCut", "Cutting selected text to the Clipboard."},
-        {"imgCopy", "Copy selected text to the Clipboard."},
-        {"imgPaste", "Pasting text from the Clipboard."},
-        {"imgBody", "Edit body colour such as Text color, active link color etc."},
-        {"imgListing", "Creating a complex list."},
-        {"imgForms", "Creating a form."},
-        {"imgTable", "Creating a table."},
-        {"imgLinks", "Insert a HyperText link."},
-        {"imgImage", "Insert a image."},
-        {"imgLine", "Insert a definition horizontal line."},
-        {"imgCharacter", "Insert a special character."},
-        {"imgUnTags", "Un-tag selected texts."},
-        {"imgExit", "Exit the program."},
-        {"imgParagraph", "Insert a paragraph start tag<P>."},
-        {"imgH1", "Insert a Heading 1"},
-        {"imgH2", "Insert a Heading 2."},
-        {"imgH3", "Insert a heading 3."},
-        {"imgH4", "Insert a Heading 4."},
-        {"imgH5", "Inseat a Heading 5."},
-        {"imgH6", "Insert a Heading 6."},
-        {"imgBold", "Creating Bold text."},
-        {"imgItalic", "Creating Italic text."},
-        {"imgUnderLine", "Creating Under line text."},
-        {"imgNumberList", "Insert a simple number list."},
-        {"imgBulletList", "Insert a simple bullet list."},
-        {"imgDefinitionList", "Insert a simple definition list."},
-        {"imgLI", "Insert a listing tag <LI>."},
-        {"imgCenter", "Centering the selected text."},
-        {"imgLineBreak", "Insert a line break tag <BR>."},
-        {"imgHR", "Insert a horizontal rule line."},
-    };
+    static const QList<ToolbarButton> buttons = [] {
+        QList<ToolbarButton> list;
+        for (const CommandRow* row : commandRegistry().toolbar())
+            list << ToolbarButton{row->button(), row->hint};
+        return list;
+    }();
     return buttons;
 }
 
 QString hintText(int hintCode) {
     if (hintCode < 1 || hintCode > toolbarButtons().size()) return {};
-    return QString::fromUtf8(toolbarButtons()[hintCode - 1].hint);
+    return toolbarButtons()[hintCode - 1].hint;
 }
 
 ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
@@ -131,11 +100,11 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     QStringList formats;
     for (const FontFormat& f : fontFormats()) formats << QString::fromUtf8(f.item);
     m_format = new FormatBox;
-    m_format->setObjectName(QStringLiteral("cboFormat"));
+    m_format->setObjectName(QString::fromLatin1(ids::cboFormat));
     m_format->addItems(formats);
     m_format->setCurrentIndex(0);
     m_size = new QComboBox;
-    m_size->setObjectName(QStringLiteral("cboFontSize"));
+    m_size->setObjectName(QString::fromLatin1(ids::cboFontSize));
     m_size->addItems(fontSizes());
     m_size->setEditable(true);
     m_size->setInsertPolicy(QComboBox::NoInsert);
@@ -154,9 +123,10 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
     bottom->addWidget(m_size);
 
     const auto& buttons = toolbarButtons();
+    QHBoxLayout* row = top;
     for (int i = 0; i < buttons.size(); ++i) {
         auto* button = new FaceButton(toolbarButtonFace(logicalDpiX(), logicalDpiY()));
-        const QString name = QString::fromLatin1(buttons[i].name);
+        const QString& name = buttons[i].name;
         button->setObjectName(name);
         button->setIcon(toolbarIcon(name));
         button->setIconSize(toolbarPictureSize(logicalDpiX(), logicalDpiY()));
@@ -165,9 +135,12 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QWidget(parent) {
         button->setProperty("hintCode", i + 1);
         button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, name] { emit clicked(name); });
-        (i < kTopRowCount ? top : bottom)->addWidget(button);
-        if (name == QLatin1String("imgPaste") || name == QLatin1String("imgExit"))
-            top->addWidget(line(QFrame::VLine));
+        row->addWidget(button);
+        if (name == QLatin1String(ids::imgPaste)) row->addWidget(line(QFrame::VLine));
+        if (name == QLatin1String(kTopRowEnd)) {
+            row->addWidget(line(QFrame::VLine));
+            row = bottom;
+        }
     }
     top->addStretch();
     bottom->addStretch();

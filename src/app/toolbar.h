@@ -4,17 +4,22 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "app/commandids.h"
+
 class QComboBox;
 
 namespace pageloom {
 
 struct ToolbarButton {
-    const char* name;
-    const char* hint;
+    QString name;
+    QString hint;
 };
 
-// The thirty-four buttons in order: the top row, then the bottom row. hintCode n is
-// button n - 1; 0 is none.
+// The last button of the top row: the ones after it go on the bottom row.
+inline constexpr const char* kTopRowEnd = ids::imgExit;
+
+// The buttons in the order of their slots in the command table: the top row, then the
+// bottom row. hintCode n is button n - 1; 0 is none.
 const QList<ToolbarButton>& toolbarButtons();
 QString hintText(int hintCode);
 

@@ -76,11 +76,6 @@ void editMenuOpened(EditorState& state, Host& host) {
     enabled[kUndo] = true;
 }
 
-const QStringList& selfEnablingEditItems() {
-    static const QStringList items{kCut, kCopy, kPaste, kDelete};
-    return items;
-}
-
 bool editItemEnabledNow(EditorState& state, Host& host, const QString& item) {
     editMenuOpened(state, host);
     return state.view.isEnabled(item);

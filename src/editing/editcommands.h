@@ -22,11 +22,9 @@ void selectAllText(EditorState& state, Host& host);
 // Opening the Edit menu: sets the enabled state of its five items.
 void editMenuOpened(EditorState& state, Host& host);
 
-// The Edit items that settle their own enabling when they run, so that a shortcut or
-// a toolbar button acts on the selection and clipboard as they are now, not as they
-// were when the Edit menu last opened: mnuCut, mnuCopy, mnuPaste, mnuDelete.
-const QStringList& selfEnablingEditItems();
-// Runs the Edit menu's enabling step, then tells whether the item is enabled.
+// Runs the Edit menu's enabling step, then tells whether the item is enabled; so that a
+// shortcut or a toolbar button acts on the selection and clipboard as they are now, not
+// as they were when the Edit menu last opened.
 bool editItemEnabledNow(EditorState& state, Host& host, const QString& item);
 
 }  // namespace pageloom

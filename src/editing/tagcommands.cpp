@@ -13,49 +13,38 @@ const QString kFontSizeClose = QStringLiteral("</FONT>");
 
 QString fontSizeOpen(const QString& size) { return QStringLiteral("<FONT SIZE=") + size + '>'; }
 
-TagCommand wrap(const QString& opening, const QString& closing, const char* toolbar,
-                const char* menu) {
-    return {QString::fromLatin1(toolbar), QString::fromLatin1(menu),
-            {opening, true, closing, true}};
+TagSnippet wrap(const QString& opening, const QString& closing) {
+    return {opening, true, closing, true};
 }
 
-TagCommand fixed(const char* name, const QString& lead, bool keepsSelection,
-                 const QString& trail = {}, bool caretBeforeTrail = false) {
-    const QString n = QString::fromLatin1(name);
-    const bool toolbar = n.startsWith(QLatin1String("img"));
-    return {toolbar ? n : QString(), toolbar ? QString() : n,
-            {lead, keepsSelection, trail, caretBeforeTrail}};
-}
-
-QList<TagCommand> buildTagCommands() {
+// In the order of Markup.
+QList<TagSnippet> buildTagSnippets() {
     const QString& br = kLineBreak;
-    QList<TagCommand> list = {
-        wrap("<H1>", "</H1>", "imgH1", "mnuH1"),
-        wrap("<H2>", "</H2>", "imgH2", "mnuH2"),
-        wrap("<H3>", "</H3>", "imgH3", "mnuH3"),
-        wrap("<H4>", "</H4>", "imgH4", "mnuH4"),
-        wrap("<H5>", "</H5>", "imgH5", "mnuH5"),
-        wrap("<H6>", "</H6>", "imgH6", "mnuH6"),
-        wrap("<B>", "</B>", "imgBold", "mnuBold"),
-        wrap("<I>", "</I>", "imgItalic", "mnuItalic"),
-        wrap("<U>", "</U>", "imgUnderLine", "mnuUnderLine"),
-        wrap("<CENTER>", "</CENTER>", "imgCenter", "mnuCenter"),
-        wrap("<EM>", "</EM>", "", "mnuEmphasis"),
-        wrap("<STRONG>", "</STRONG>", "", "mnuStronger"),
-        wrap("<CODE>", "</CODE>", "", "mnuCode"),
-        wrap("<SAMP>", "</SAMP>", "", "mnuSample"),
-        wrap("<DFN>", "</DFN>", "", "mnuDefinition"),
-        wrap("<CITE>", "</CITE>", "", "mnuCite"),
-        wrap("<TT>", "</TT>", "", "mnuTypeWriter"),
+    QList<TagSnippet> list = {
+        wrap("<H1>", "</H1>"),
+        wrap("<H2>", "</H2>"),
+        wrap("<H3>", "</H3>"),
+        wrap("<H4>", "</H4>"),
+        wrap("<H5>", "</H5>"),
+        wrap("<H6>", "</H6>"),
+        wrap("<B>", "</B>"),
+        wrap("<I>", "</I>"),
+        wrap("<U>", "</U>"),
+        wrap("<CENTER>", "</CENTER>"),
+        wrap("<EM>", "</EM>"),
+        wrap("<STRONG>", "</STRONG>"),
+        wrap("<CODE>", "</CODE>"),
+        wrap("<SAMP>", "</SAMP>"),
+        wrap("<DFN>", "</DFN>"),
+        wrap("<CITE>", "</CITE>"),
+        wrap("<TT>", "</TT>"),
     };
-    for (int n = 1; n <= 7; ++n)
-        list << wrap(fontSizeOpen(QString::number(n)), kFontSizeClose, "",
-                     qPrintable(QStringLiteral("mnuSize%1").arg(n)));
-    list << wrap("<ADDRESS>", "</ADDRESS>", "", "mnuAddress")
-         << wrap("<BLOCKQUOTE>", "</BLOCKQUOTE>", "", "mnuBlockQuote")
-         << wrap("<BLINK>", "</BLINK>", "", "mnuBlink")
-         << wrap("<NOBR>", "</NOBR>", "", "mnuNotWrap")
-         << wrap("<TITLE>", "</TITLE>", "", "mnuTitle");
+    for (int n = 1; n <= 7; ++n) list << wrap(fontSizeOpen(QString::number(n)), kFontSizeClose);
+    list << wrap("<ADDRESS>", "</ADDRESS>")
+         << wrap("<BLOCKQUOTE>", "</BLOCKQUOTE>")
+         << wrap("<BLINK>", "</BLINK>")
+         << wrap("<NOBR>", "</NOBR>")
+         << wrap("<TITLE>", "</TITLE>");
 
     const auto skeleton = [&](const char* list, const char* item, const QString& before) {
         const QString l = QString::fromLatin1(list);
@@ -65,24 +54,27 @@ QList<TagCommand> buildTagCommands() {
     const auto [ol, olEnd] = skeleton("OL", "LI", {});
     const auto [ul, ulEnd] = skeleton("UL", "LI", {});
     const auto [dl, dlEnd] = skeleton("DL", "DD", QStringLiteral("<DT>") + br);
-    list << fixed("imgParagraph", "<P>", true, br)
-         << fixed("imgHR", "<HR>", true, br)
-         << fixed("imgLineBreak", "", true, "<BR>" + br)
-         << fixed("mnuLineBreak", "<BR>", false)
-         << fixed("imgLI", kListIndent + "<LI>", true)
-         << fixed("mnuWrap", "<WBR>", true)
-         << fixed("imgNumberList", ol, false, olEnd, true)
-         << fixed("imgBulletList", ul, false, ulEnd, true)
-         << fixed("imgDefinitionList", dl, false, dlEnd, true);
+    list << TagSnippet{"<P>", true, br}
+         << TagSnippet{"<HR>", true, br}
+         << TagSnippet{"", true, "<BR>" + br}
+         << TagSnippet{"<BR>", false}
+         << TagSnippet{kListIndent + "<LI>", true}
+         << TagSnippet{"<WBR>", true}
+         << TagSnippet{ol, false, olEnd, true}
+         << TagSnippet{ul, false, ulEnd, true}
+         << TagSnippet{dl, false, dlEnd, true};
+    Q_ASSERT(list.size() == int(Markup::DefinitionList) + 1);
     return list;
 }
 
 }  // namespace
 
-const QList<TagCommand>& tagCommands() {
-    static const QList<TagCommand> commands = buildTagCommands();
-    return commands;
+const QList<TagSnippet>& tagSnippets() {
+    static const QList<TagSnippet> snippets = buildTagSnippets();
+    return snippets;
 }
+
+const TagSnippet& tagSnippet(Markup markup) { return tagSnippets().at(int(markup)); }
 
 void applyTagSnippet(EditorState& state, Host& host, const TagSnippet& snippet) {
     TextArea* area = activeTextArea(host);

@@ -23,17 +23,22 @@ struct TagSnippet {
     }
 };
 
-// One tag command and the controls that run it: the toolbar image (guarded) and the
-// menu item; either may be empty.
-struct TagCommand {
-    QString toolbar;
-    QString menu;
-    TagSnippet snippet;
+// The one-click markups, each a snippet; the command table says which controls run them.
+enum class Markup {
+    H1, H2, H3, H4, H5, H6,
+    Bold, Italic, Underline, Center,
+    Emphasis, Strong, Code, Sample, Definition, Cite, Typewriter,
+    Size1, Size2, Size3, Size4, Size5, Size6, Size7,
+    Address, BlockQuote, Blink, NoBreak, Title,
+    Paragraph, Rule, BreakAfter, Break, ListItem, WordBreak,
+    NumberList, BulletList, DefinitionList,
 };
 
 // The wrap commands (a tag pair around the selection, caret before the closing tag) and
-// the fixed inserts, in the order of the menus.
-const QList<TagCommand>& tagCommands();
+// the fixed inserts.
+const TagSnippet& tagSnippet(Markup markup);
+// Every markup's snippet, in the order of Markup.
+const QList<TagSnippet>& tagSnippets();
 
 // Guard-free steps of a tag command: captureUndo, the snippet from the selection,
 // the insertion protocol.

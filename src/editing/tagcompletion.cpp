@@ -161,9 +161,9 @@ const QStringList& completionTagNames() {
         QSet<QString> found;
         for (const TagCategory& category : tagCategories())
             for (const QString& entry : category.entries) collectNames(entry, found);
-        for (const TagCommand& command : tagCommands()) {
-            collectNames(command.snippet.lead, found);
-            collectNames(command.snippet.trail, found);
+        for (const TagSnippet& snippet : tagSnippets()) {
+            collectNames(snippet.lead, found);
+            collectNames(snippet.trail, found);
         }
         QStringList sorted(found.begin(), found.end());
         sorted.sort();

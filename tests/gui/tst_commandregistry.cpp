@@ -13,11 +13,6 @@
 namespace pageloom {
 namespace {
 
-// Controls whose command is still to be built: each entry goes once its command lands,
-// and a wired control still named here fails the test, so the list only shrinks.
-const QSet<QString> kNotYetWired = {
-};
-
 TEST(CommandRegistry, EveryMenuItemAndToolbarButtonHasACommand) {
     QTemporaryDir dir;
     MainWindow window(dir.path());
@@ -37,12 +32,8 @@ TEST(CommandRegistry, EveryMenuItemAndToolbarButtonHasACommand) {
         SCOPED_TRACE(qPrintable(id));
         const CommandRow* row = registry.find(id);
         ASSERT_NE(row, nullptr) << "no row";
-        if (kNotYetWired.contains(id))
-            EXPECT_FALSE(row->run) << "wired now: take it off the not-yet-wired list";
-        else
-            EXPECT_TRUE(row->run) << "no command";
+        EXPECT_TRUE(row->run) << "no command";
     }
-    for (const QString& id : kNotYetWired) EXPECT_TRUE(controls.contains(id)) << qPrintable(id);
 }
 
 TEST(CommandRegistry, BadRowsAreReported) {
@@ -70,15 +61,42 @@ TEST(CommandRegistry, BadRowsAreReported) {
         {"MenuLeftOpen",
          {{"mnuNew", "&New", {}, {}, NeedsDocument::No, run}},
          {{MenuLine::Menu, "mnuFile"}, {MenuLine::Item, "mnuNew"}}},
+        {"TwinWithoutSlot",
+         {{"mnuNew", "&New", {}, "imgNew", NeedsDocument::No, run}},
+         {{MenuLine::Menu, "mnuFile"}, {MenuLine::Item, "mnuNew"}, {MenuLine::End, {}}}},
+        {"MenuItemWithSlotButNoTwin",
+         {{"mnuNew", "&New", {}, {}, NeedsDocument::No, run, 1, "a"}},
+         {{MenuLine::Menu, "mnuFile"}, {MenuLine::Item, "mnuNew"}, {MenuLine::End, {}}}},
+        {"SlotTwice",
+         {{"imgNew", {}, {}, {}, NeedsDocument::No, run, 1, "a"},
+          {"imgOpen", {}, {}, {}, NeedsDocument::No, run, 1, "b"}},
+         {}},
+        {"SlotsLeaveAGap",
+         {{"imgNew", {}, {}, {}, NeedsDocument::No, run, 1, "a"},
+          {"imgOpen", {}, {}, {}, NeedsDocument::No, run, 3, "b"}},
+         {}},
+        {"SnippetAndRun",
+         {{"imgHR", {}, {}, {}, NeedsDocument::No, run, 0, {}, &tagSnippet(Markup::Rule)}},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(CommandRegistry(c.rows, menus, c.layout).errors().isEmpty());
     }
-    const CommandRegistry good({{"mnuNew", "&New", {}, "imgNew", NeedsDocument::No, run}}, menus,
+    const CommandRegistry good({{"mnuNew", "&New", {}, "imgNew", NeedsDocument::No, run, 2, "a"},
+                                {"imgHR", {}, {}, {}, NeedsDocument::No, {}, 1, "b",
+                                 &tagSnippet(Markup::Rule)}},
+                               menus,
                                {{MenuLine::Menu, "mnuFile"}, {MenuLine::Item, "mnuNew"}, {MenuLine::End, {}}});
-    EXPECT_TRUE(good.errors().isEmpty());
+    EXPECT_TRUE(good.errors().isEmpty()) << qPrintable(good.errors().join("; "));
     EXPECT_EQ(good.find("imgNew"), good.find("mnuNew"));
+    // The toolbar goes by slot, the button of a row with a twin is the twin, and a
+    // snippet row runs.
+    const QList<const CommandRow*> toolbar = good.toolbar();
+    ASSERT_EQ(toolbar.size(), 2);
+    EXPECT_EQ(toolbar[0]->button(), "imgHR");
+    EXPECT_EQ(toolbar[1]->button(), "imgNew");
+    EXPECT_TRUE(toolbar[0]->run);
 }
 
 }  // namespace

@@ -94,10 +94,10 @@ QString shownTip(const QString& tip) {
 TEST_F(Conveniences, ToolbarPicturesShowTheirHintAsTooltip) {
     showWindow();
     for (const ToolbarButton& b : toolbarButtons()) {
-        SCOPED_TRACE(b.name);
+        SCOPED_TRACE(qPrintable(b.name));
         auto* button = window.findChild<QToolButton*>(b.name);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(shownTip(button->toolTip()), QString::fromUtf8(b.hint));
+        EXPECT_EQ(shownTip(button->toolTip()), b.hint);
     }
     // Shown on hovering, and the status strip shows the hint as before.
     auto* button = window.findChild<QToolButton*>("imgParagraph");

@@ -84,15 +84,16 @@ TEST_F(EditingWidgets, ATypedKeyRepaintsOnlyItsLine) {
 TEST_F(EditingWidgets, EveryTagButtonAndMenuItemReachesItsCommand) {
     ScintillaTextArea& area = openDocument({});
     int controls = 0;
-    for (const TagCommand& c : tagCommands()) {
-        for (const QString& name : {c.toolbar, c.menu}) {
+    for (const CommandRow& row : window.registry().rows()) {
+        if (!row.snippet) continue;
+        for (const QString& name : {row.button(), row.caption.isEmpty() ? QString() : row.id}) {
             if (name.isEmpty()) continue;
             SCOPED_TRACE(qPrintable(name));
             ++controls;
             area.setText("ab sel cd");
             select(area, 3, 3);
-            name.startsWith("img") ? click(name) : trigger(name);
-            EXPECT_EQ(area.text(), "ab " + c.snippet.build("sel") + " cd");
+            name == row.button() ? click(name) : trigger(name);
+            EXPECT_EQ(area.text(), "ab " + row.snippet->build("sel") + " cd");
             trigger("mnuUndo");
             EXPECT_EQ(area.text(), "ab sel cd");
         }

@@ -112,7 +112,13 @@ TEST_F(MainWindowTest, StartUpState) {
 TEST_F(MainWindowTest, ToolbarHasBothRowsOfButtonsInOrder) {
     QStringList names;
     for (const ToolbarButton& b : toolbarButtons()) names << b.name;
-    ASSERT_EQ(names.size(), 34);
+    const qsizetype topRow = names.indexOf(kTopRowEnd) + 1;
+    ASSERT_GT(topRow, 0);
+    ASSERT_LT(topRow, names.size());
+    QStringList shown;
+    for (QToolButton* b : window.findChildren<QToolButton*>())
+        if (b->objectName().startsWith("img")) shown << b->objectName();
+    EXPECT_EQ(shown, names);
     int lastTopX = -1;
     int bottomX = -1;
     window.show();
@@ -122,7 +128,7 @@ TEST_F(MainWindowTest, ToolbarHasBothRowsOfButtonsInOrder) {
         auto* b = window.findChild<QToolButton*>(names[i]);
         ASSERT_NE(b, nullptr) << names[i].toStdString();
         EXPECT_FALSE(b->icon().isNull()) << names[i].toStdString();
-        if (i < 17) {
+        if (i < topRow) {
             EXPECT_EQ(b->y(), topY);
             EXPECT_GT(b->x(), lastTopX);
             lastTopX = b->x();

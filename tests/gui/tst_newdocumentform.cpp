@@ -155,7 +155,14 @@ TEST_F(TypingInTheRealWindow, EveryMenuShortcutReachesItsItem) {
             a->disconnect(&window);  // only the shortcut's delivery is under test
             withKeys << a;
         }
-    ASSERT_EQ(withKeys.size(), 29);
+    QStringList named;
+    for (QAction* a : withKeys) named << a->objectName();
+    QStringList rowsWithKeys;
+    for (const CommandRow& row : window.registry().rows())
+        if (!row.shortcut.isEmpty()) rowsWithKeys << row.id;
+    named.sort();
+    rowsWithKeys.sort();
+    ASSERT_EQ(named, rowsWithKeys);
     for (QAction* a : withKeys) {
         SCOPED_TRACE(a->objectName().toStdString());
         const QKeyCombination key = a->shortcut()[0];

@@ -1,6 +1,7 @@
 // Tests of the toolbar pictures: present, visible at both densities and told apart.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 
 #include "app/pictures/replaypicture.h"
+#include "app/toolbar.h"
 #include "app/toolbaricons.h"
 
 namespace pageloom {
@@ -17,25 +19,12 @@ namespace {
 
 const QSize kButtonFace(24, 22);
 
-const QStringList kNames = {
-    QStringLiteral("imgNew"),        QStringLiteral("imgOpen"),
-    QStringLiteral("imgSave"),       QStringLiteral("imgPrinter"),
-    QStringLiteral("imgCut"),        QStringLiteral("imgCopy"),
-    QStringLiteral("imgPaste"),      QStringLiteral("imgBody"),
-    QStringLiteral("imgListing"),    QStringLiteral("imgForms"),
-    QStringLiteral("imgTable"),      QStringLiteral("imgLinks"),
-    QStringLiteral("imgImage"),      QStringLiteral("imgLine"),
-    QStringLiteral("imgCharacter"),  QStringLiteral("imgUnTags"),
-    QStringLiteral("imgExit"),       QStringLiteral("imgParagraph"),
-    QStringLiteral("imgH1"),         QStringLiteral("imgH2"),
-    QStringLiteral("imgH3"),         QStringLiteral("imgH4"),
-    QStringLiteral("imgH5"),         QStringLiteral("imgH6"),
-    QStringLiteral("imgBold"),       QStringLiteral("imgItalic"),
-    QStringLiteral("imgUnderLine"),  QStringLiteral("imgNumberList"),
-    QStringLiteral("imgBulletList"), QStringLiteral("imgDefinitionList"),
-    QStringLiteral("imgLI"),         QStringLiteral("imgCenter"),
-    QStringLiteral("imgLineBreak"),  QStringLiteral("imgHR"),
-};
+// The buttons of the command table.
+QStringList buttonNames() {
+    QStringList names;
+    for (const ToolbarButton& b : toolbarButtons()) names << b.name;
+    return names;
+}
 
 QImage render(const QString& name, qreal ratio, QIcon::Mode mode = QIcon::Normal) {
     return toolbarIcon(name)
@@ -69,9 +58,20 @@ QRect inkBounds(const QImage& image) {
     return bounds;
 }
 
+// The build's list of pictures and the command table name the same buttons.
+TEST(ToolbarIcons, TheBuildRecordedAPictureForEachButtonOfTheTableAndNoOther) {
+    QStringList recorded = QDir(QStringLiteral(":/toolbar")).entryList({QStringLiteral("*.pic")});
+    for (QString& file : recorded) file.chop(4);
+    QStringList names = buttonNames();
+    ASSERT_FALSE(names.isEmpty());
+    recorded.sort();
+    names.sort();
+    EXPECT_EQ(recorded.join(QLatin1Char(' ')).toStdString(),
+              names.join(QLatin1Char(' ')).toStdString());
+}
+
 TEST(ToolbarIcons, EveryButtonHasAVisiblePictureAtBothDensities) {
-    ASSERT_EQ(kNames.size(), 34);
-    for (const QString& name : kNames) {
+    for (const QString& name : buttonNames()) {
         SCOPED_TRACE(name.toStdString());
         const QIcon icon = toolbarIcon(name);
         ASSERT_FALSE(icon.isNull());
@@ -90,7 +90,7 @@ TEST(ToolbarIcons, EveryButtonHasAVisiblePictureAtBothDensities) {
 }
 
 TEST(ToolbarIcons, HighDensityPictureCoversTheSameFaceAsTheNormalOne) {
-    for (const QString& name : kNames) {
+    for (const QString& name : buttonNames()) {
         SCOPED_TRACE(name.toStdString());
         const QRect normal = inkBounds(render(name, 1.0));
         const QRect dense = inkBounds(render(name, 2.0));
@@ -104,12 +104,13 @@ TEST(ToolbarIcons, HighDensityPictureCoversTheSameFaceAsTheNormalOne) {
 }
 
 TEST(ToolbarIcons, NoTwoButtonsLookAlike) {
+    const QStringList names = buttonNames();
     QList<QImage> images;
-    for (const QString& name : kNames) images << render(name, 2.0);
-    for (qsizetype i = 0; i < kNames.size(); ++i)
-        for (qsizetype j = i + 1; j < kNames.size(); ++j)
-            EXPECT_NE(images[i], images[j]) << kNames[i].toStdString() << " and "
-                                            << kNames[j].toStdString() << " are the same picture";
+    for (const QString& name : names) images << render(name, 2.0);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        for (qsizetype j = i + 1; j < names.size(); ++j)
+            EXPECT_NE(images[i], images[j]) << names[i].toStdString() << " and "
+                                            << names[j].toStdString() << " are the same picture";
 }
 
 TEST(ToolbarIcons, PaintingOnAHighDensityDeviceMatchesThePixmap) {
@@ -156,7 +157,7 @@ TEST(ToolbarIcons, CopiedIconDrawsTheSamePicture) {
 // The usual size comes rendered by the build; it must show what the recording does.
 TEST(ToolbarIcons, AtTheToolbarsOwnSizeThePictureIsTheRecordingReplayed) {
     const QSize size = toolbarPictureSize(96, 96);
-    for (const QString& name : kNames) {
+    for (const QString& name : buttonNames()) {
         SCOPED_TRACE(name.toStdString());
         for (qreal ratio : {1.0, 2.0}) {
             const QImage shown = toolbarIcon(name).pixmap(size, ratio).toImage();

@@ -159,7 +159,7 @@ TEST_F(WindowDetails, FontSizeEnteredInAnotherWindowIsUndoneThere) {
 TEST_F(WindowDetails, ToolbarPicturesCarryASpokenNameAndTheirHint) {
     const QList<ToolbarButton>& buttons = toolbarButtons();
     for (int i = 0; i < buttons.size(); ++i) {
-        SCOPED_TRACE(buttons[i].name);
+        SCOPED_TRACE(qPrintable(buttons[i].name));
         auto* button = window.findChild<QToolButton*>(buttons[i].name);
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->accessibleName().isEmpty());

@@ -17,6 +17,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/commandids.h"
+
 namespace pageloom {
 
 namespace {
@@ -391,41 +393,43 @@ void drawHR(QPainter& p) {
 
 QHash<QString, Painting> buildPictures() {
     QHash<QString, Painting> table{
-        {QStringLiteral("imgNew"), drawNew},
-        {QStringLiteral("imgOpen"), drawOpen},
-        {QStringLiteral("imgSave"), drawSave},
-        {QStringLiteral("imgPrinter"), drawPrinter},
-        {QStringLiteral("imgCut"), drawCut},
-        {QStringLiteral("imgCopy"), drawCopy},
-        {QStringLiteral("imgPaste"), drawPaste},
-        {QStringLiteral("imgBody"), drawBody},
-        {QStringLiteral("imgListing"), drawListing},
-        {QStringLiteral("imgForms"), drawForms},
-        {QStringLiteral("imgTable"), drawTable},
-        {QStringLiteral("imgLinks"), drawLinks},
-        {QStringLiteral("imgImage"), drawImage},
-        {QStringLiteral("imgLine"), drawLine},
-        {QStringLiteral("imgCharacter"), drawCharacter},
-        {QStringLiteral("imgUnTags"), drawUnTags},
-        {QStringLiteral("imgExit"), drawExit},
-        {QStringLiteral("imgParagraph"),
+        {QLatin1String(ids::imgNew), drawNew},
+        {QLatin1String(ids::imgOpen), drawOpen},
+        {QLatin1String(ids::imgSave), drawSave},
+        {QLatin1String(ids::imgPrinter), drawPrinter},
+        {QLatin1String(ids::imgCut), drawCut},
+        {QLatin1String(ids::imgCopy), drawCopy},
+        {QLatin1String(ids::imgPaste), drawPaste},
+        {QLatin1String(ids::imgBody), drawBody},
+        {QLatin1String(ids::imgListing), drawListing},
+        {QLatin1String(ids::imgForms), drawForms},
+        {QLatin1String(ids::imgTable), drawTable},
+        {QLatin1String(ids::imgLinks), drawLinks},
+        {QLatin1String(ids::imgImage), drawImage},
+        {QLatin1String(ids::imgLine), drawLine},
+        {QLatin1String(ids::imgCharacter), drawCharacter},
+        {QLatin1String(ids::imgUnTags), drawUnTags},
+        {QLatin1String(ids::imgExit), drawExit},
+        {QLatin1String(ids::imgParagraph),
          letters({{QStringLiteral("\u00B6"), kInk}}, QRectF(5.0, 2.0, 14.0, 18.0))},
-        {QStringLiteral("imgBold"),
+        {QLatin1String(ids::imgBold),
          letters({{QStringLiteral("B"), kInk}}, QRectF(5.0, 2.5, 14.0, 17.0))},
-        {QStringLiteral("imgItalic"),
+        {QLatin1String(ids::imgItalic),
          letters({{QStringLiteral("I"), kInk}}, QRectF(5.0, 2.5, 14.0, 17.0), true)},
-        {QStringLiteral("imgUnderLine"), drawUnderLine},
-        {QStringLiteral("imgNumberList"), drawNumberList},
-        {QStringLiteral("imgBulletList"), drawBulletList},
-        {QStringLiteral("imgDefinitionList"), drawDefinitionList},
-        {QStringLiteral("imgLI"),
+        {QLatin1String(ids::imgUnderLine), drawUnderLine},
+        {QLatin1String(ids::imgNumberList), drawNumberList},
+        {QLatin1String(ids::imgBulletList), drawBulletList},
+        {QLatin1String(ids::imgDefinitionList), drawDefinitionList},
+        {QLatin1String(ids::imgLI),
          letters({{QStringLiteral("LI"), kInk}}, QRectF(2.0, 3.0, 20.0, 16.0))},
-        {QStringLiteral("imgCenter"), drawCenter},
-        {QStringLiteral("imgLineBreak"), drawLineBreak},
-        {QStringLiteral("imgHR"), drawHR},
+        {QLatin1String(ids::imgCenter), drawCenter},
+        {QLatin1String(ids::imgLineBreak), drawLineBreak},
+        {QLatin1String(ids::imgHR), drawHR},
     };
+    const char* const headings[] = {ids::imgH1, ids::imgH2, ids::imgH3,
+                                    ids::imgH4, ids::imgH5, ids::imgH6};
     for (int level = 1; level <= 6; ++level) {
-        table.insert(QStringLiteral("imgH%1").arg(level),
+        table.insert(QLatin1String(headings[level - 1]),
                      letters({{QStringLiteral("H"), kInk}, {QString::number(level), kAccent, 0.75}},
                              QRectF(1.0, 3.0, 22.0, 16.0)));
     }
