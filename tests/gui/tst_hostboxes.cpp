@@ -45,9 +45,7 @@ TEST_F(HostBoxes, MessageBoxesAreAsWideAsTheirTitleAndOnlyClose) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         int width = 0, room = 0;
-        QTimer::singleShot(20, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
+        atModal<QMessageBox>({}, [&](QMessageBox* box) {
             width = box->width();
             room = titleRoom(*box, box->windowTitle());
             expectCloseButtonOnly(*box);
@@ -61,9 +59,7 @@ TEST_F(HostBoxes, MessageBoxesAreAsWideAsTheirTitleAndOnlyClose) {
 TEST_F(HostBoxes, InputBoxIsAsWideAsItsTitleAndOnlyCloses) {
     const QString title = QStringLiteral("Please enter the comment of the new document");
     int width = 0, room = 0;
-    QTimer::singleShot(20, [&] {
-        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+    atModal<QInputDialog>({}, [&](QInputDialog* box) {
         width = box->width();
         room = titleRoom(*box, title);
         expectCloseButtonOnly(*box);
@@ -77,9 +73,9 @@ TEST_F(HostBoxes, PrintDialogOpensWithItsFirstFieldFocused) {
     openWindow("page.html", "text");
     QWidget* focused = nullptr;
     bool inside = false;
-    QTimer::singleShot(50, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    atModal<QPrintDialog>({}, [&](QPrintDialog* dialog) {
+        // The focus is placed once the dialog is active.
+        QTest::qWaitFor([&] { return qobject_cast<QComboBox*>(QApplication::focusWidget()); }, 2000);
         focused = QApplication::focusWidget();
         // The printer's name, not the Print button.
         inside = focused && dialog->isAncestorOf(focused) && focused->isVisible() &&

@@ -56,10 +56,11 @@ protected:
     }
     // Plays the user at the next modal window once it is up: a form by its objectName, a
     // message box by its text, or any window of the class W when the name is empty. One that
-    // never comes fails the test, and a wrong one is closed so nothing hangs.
+    // never comes within about 20 s (a loaded machine is slow to show one) fails the test,
+    // and a wrong one is closed so nothing hangs.
     template <typename W = QWidget>
     static void atModal(const QString& name, std::function<void(std::type_identity_t<W>*)> act,
-                        int tries = 300) {
+                        int tries = 2000) {
         QTimer::singleShot(10, [name, act, tries] {
             QWidget* modal = QApplication::activeModalWidget();
             W* typed = qobject_cast<W*>(modal);

@@ -263,7 +263,7 @@ void QtHost::showModeless(Dialog& dialog) {
 void QtHost::keepFindOffSelection() {
     QDialog* form = nullptr;
     for (auto it = m_modeless.constBegin(); it != m_modeless.constEnd(); ++it)
-        if (it.key()->formName() == FindDialog::name()) form = it.value();
+        if (dynamic_cast<const FindDialog*>(it.key())) form = it.value();
     MdiDocumentWindow* window = m_windows.active();
     if (!form || !form->isVisible() || !window) return;
     const QRect match = window->textArea().selectionOnScreen();
