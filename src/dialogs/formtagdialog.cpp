@@ -1,6 +1,8 @@
 // The logic of frmFormAttribute: the FORM tag with its action, method and encoding.
 #include "dialogs/formtagdialog.h"
 
+#include "core/markup.h"
+
 namespace pageloom {
 
 FormTagDialog::FormTagDialog(Host& host, FormSnippetSink insert)

@@ -1,6 +1,8 @@
 // The logic of frmFormTextArea: a TEXTAREA with its name, rows and columns.
 #include "dialogs/formtextareadialog.h"
 
+#include "core/markup.h"
+
 namespace pageloom {
 
 FormTextAreaDialog::FormTextAreaDialog(Host& host, FormSnippetSink insert)

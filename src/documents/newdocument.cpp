@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/markup.h"
 #include "dialogs/newformdialog.h"
 #include "documents/documentwindow.h"
 #include "documents/filechanges.h"
