@@ -5,9 +5,9 @@
 # A field is matched after any object spelling (state., m_state., state()., ->); a name
 # followed by "(" is some other class's function and is left alone.
 
-# The page setup: state.leftMargin -> state.print.leftMargin, and so on.
-s/(\.|->)(left|right|top|bottom)Margin\b([^(]|$)/\1print.\2Margin\3/g
-s/(\.|->)print\.print\./\1print./g
+# The page setup: state.leftMargin -> state.print.leftMargin, and so on. The margins keep
+# their names inside PrintSetup, so only the spellings of an EditorState are matched.
+s/\b(state|m_state|fresh|read|written|registered)(\(\))?(\.|->)(left|right|top|bottom)Margin\b([^(]|$)/\1\2\3print.\4Margin\5/g
 s/(\.|->)printOrientation\b([^(]|$)/\1print.orientation\2/g
 s/(\.|->)printToPage\b([^(]|$)/\1print.toPage\2/g
 
