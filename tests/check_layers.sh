@@ -7,15 +7,16 @@ src="${1:-$(dirname "$0")/../src}"
 # The level of each folder; a higher one may include a lower one.
 level() {
     case "$1" in
-        host) echo 0 ;;
-        files) echo 1 ;;
-        dialogs) echo 2 ;;
-        state) echo 3 ;;
-        documents | editing | printing) echo 4 ;;
-        tools) echo 5 ;;  # publish and browse build on the document and editing commands
-        ui) echo 6 ;;
-        host/qt) echo 7 ;;  # the Qt host builds the forms of ui/
-        app) echo 8 ;;
+        core) echo 0 ;;  # the shared vocabulary: settings, markup, encodings
+        host) echo 1 ;;
+        files) echo 2 ;;
+        dialogs) echo 3 ;;
+        state) echo 4 ;;
+        documents | editing | printing) echo 5 ;;
+        tools) echo 6 ;;  # publish and browse build on the document and editing commands
+        ui) echo 7 ;;
+        host/qt) echo 8 ;;  # the Qt host builds the forms of ui/
+        app) echo 9 ;;
         *) echo "" ;;
     esac
 }

@@ -234,7 +234,7 @@ void MainWindow::startUp() {
     restoreWindowPlace();
     disableDocumentCommands(m_state);
     m_host->setCurrentDirectory(m_host->programDirectory());
-    m_state.view.recentSeparatorVisible = false;
+    m_state.recent.separatorVisible = false;
     run(QString::fromLatin1(ids::startUpEvent));
     startJournal(m_state, *m_host);
     tickClock();
@@ -373,6 +373,7 @@ void MainWindow::run(const QString& event, const ControlEvent& data) {
 
 void MainWindow::render() {
     const MainWindowView& view = m_state.view;
+    const RecentFiles& recent = m_state.recent;
     for (const QString& id : m_registry.documentCommands())
         if (QAction* a = m_menus.actions.value(id))
             a->setEnabled(view.documentCommandsEnabled && view.isEnabled(id));
@@ -394,9 +395,9 @@ void MainWindow::render() {
         userSettings().setValue(QStringLiteral("lastFolder"), m_keptFolder);
     }
 
-    m_recentSeparator->setVisible(view.recentSeparatorVisible);
+    m_recentSeparator->setVisible(recent.separatorVisible);
     QMenu* file = m_menus.menus.value(QString::fromLatin1(ids::mnuFile));
-    while (m_recentActions.size() < view.recentEntries.size()) {
+    while (m_recentActions.size() < recent.entries.size()) {
         const int n = int(m_recentActions.size()) + 1;
         QAction* a = file->addAction(QString());
         a->setObjectName(ids::recentFileId(n));
@@ -404,13 +405,13 @@ void MainWindow::render() {
         m_recentActions << a;
     }
     for (int i = 0; i < m_recentActions.size(); ++i) {
-        const bool used = i < view.recentEntries.size();
+        const bool used = i < recent.entries.size();
         m_recentActions[i]->setVisible(used);
         if (!used) continue;
-        m_recentActions[i]->setText(recentCaption(i + 1, view.recentEntries[i]));
+        m_recentActions[i]->setText(recentCaption(i + 1, recent.entries[i]));
         // Checkable only once chosen, so unchosen entries show no empty box.
-        m_recentActions[i]->setCheckable(view.recentEntries[i].checked);
-        m_recentActions[i]->setChecked(view.recentEntries[i].checked);
+        m_recentActions[i]->setCheckable(recent.entries[i].checked);
+        m_recentActions[i]->setChecked(recent.entries[i].checked);
     }
     if (m_hintLabel->text() != view.hint) m_hintLabel->setText(view.hint);
     const QString status = view.saveStatus ? saveStatusText(*view.saveStatus) : QString();

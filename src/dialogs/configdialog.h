@@ -3,18 +3,11 @@
 
 #include <functional>
 
+#include "core/settings.h"
 #include "host/dialog.h"
 #include "host/host.h"
 
 namespace pageloom {
-
-// The person and the browser, as the settings file keeps them.
-struct Settings {
-    QString name;
-    QString company;
-    QString email;
-    QString browserPath;
-};
 
 class ConfigDialog : public Dialog {
 public:

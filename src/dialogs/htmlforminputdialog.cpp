@@ -1,6 +1,8 @@
 // The logic of frmFormInput: one INPUT field of nine types with its caption, line by line.
 #include "dialogs/htmlforminputdialog.h"
 
+#include "core/markup.h"
+
 namespace pageloom {
 
 namespace {

@@ -1,6 +1,8 @@
 // The logic of frmFormOption: the OPTION items of a selection list, one per line.
 #include "dialogs/htmlformoptiondialog.h"
 
+#include "core/markup.h"
+
 namespace pageloom {
 
 HtmlFormOptionDialog::HtmlFormOptionDialog(Host& host, HtmlFormSnippetSink insert)

@@ -1,6 +1,8 @@
 // The logic of frmFormSelect: a SELECT list with its name, size and multiple choice.
 #include "dialogs/htmlformselectdialog.h"
 
+#include "core/markup.h"
+
 namespace pageloom {
 
 HtmlFormSelectDialog::HtmlFormSelectDialog(Host& host, HtmlFormSnippetSink insert)

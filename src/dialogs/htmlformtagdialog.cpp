@@ -1,6 +1,8 @@
 // The logic of frmFormAttribute: the FORM tag with its action, method and encoding.
 #include "dialogs/htmlformtagdialog.h"
 
+#include "core/markup.h"
+
 namespace pageloom {
 
 HtmlFormTagDialog::HtmlFormTagDialog(Host& host, HtmlFormSnippetSink insert)

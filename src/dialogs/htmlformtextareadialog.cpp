@@ -1,6 +1,8 @@
 // The logic of frmFormTextArea: a TEXTAREA with its name, rows and columns.
 #include "dialogs/htmlformtextareadialog.h"
 
+#include "core/markup.h"
+
 namespace pageloom {
 
 HtmlFormTextAreaDialog::HtmlFormTextAreaDialog(Host& host, HtmlFormSnippetSink insert)

@@ -2,6 +2,7 @@
 // srcimage.dat.
 #include "dialogs/imagesdialog.h"
 
+#include "core/markup.h"
 #include "dialogs/linksdialog.h"
 #include "files/textcodec.h"
 

@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include "core/markup.h"
 #include "files/textcodec.h"
 
 namespace pageloom {

@@ -2,6 +2,7 @@
 // URL history urllink.dat kept open for appending while it is shown.
 #include "dialogs/listdialog.h"
 
+#include "core/markup.h"
 #include "dialogs/linksdialog.h"
 #include "files/textcodec.h"
 

@@ -1,6 +1,7 @@
 // The logic of frmTableAttribute: the TABLE start tag with border, spacing, padding, width.
 #include "dialogs/tableattributedialog.h"
 
+#include "core/markup.h"
 #include "files/textcodec.h"
 
 namespace pageloom {

@@ -1,6 +1,7 @@
 // The logic of frmTableCaption: a CAPTION element, on top of the table or below it.
 #include "dialogs/tablecaptiondialog.h"
 
+#include "core/markup.h"
 #include "files/textcodec.h"
 
 namespace pageloom {

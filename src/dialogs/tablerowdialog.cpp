@@ -1,6 +1,7 @@
 // The logic of frmTableRow: a TR element with the horizontal and vertical alignment of its cells.
 #include "dialogs/tablerowdialog.h"
 
+#include "core/markup.h"
 #include "files/textcodec.h"
 
 namespace pageloom {

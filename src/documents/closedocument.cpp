@@ -1,6 +1,7 @@
 // Closing the active document window, with the save question for a changed document.
 #include "documents/closedocument.h"
 
+#include "core/markup.h"
 #include "documents/filechanges.h"
 #include "documents/journal.h"
 #include "documents/savedocument.h"

@@ -1,12 +1,13 @@
 // The Configuration command: the one modeless dialog, kept while it is shown.
 #include "documents/configuration.h"
 
+#include "dialogs/configdialog.h"
 #include "state/settingsfile.h"
 
 namespace pageloom {
 
 void showConfiguration(EditorState& state, Host& host) {
-    std::unique_ptr<ConfigDialog>& kept = state.configDialog;
+    std::unique_ptr<ConfigDialog>& kept = state.dialogs.config;
     if (kept && host.isShown(*kept)) {
         host.showModeless(*kept);  // to the front
         return;

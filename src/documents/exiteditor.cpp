@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include "core/markup.h"
 #include "documents/closedocument.h"
 #include "documents/journal.h"
 #include "state/settingsfile.h"

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "core/markup.h"
 #include "documents/journal.h"
 #include "documents/savedocument.h"
 #include "files/documentfile.h"

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/markup.h"
 #include "dialogs/newdocumentdialog.h"
 #include "documents/filechanges.h"
 #include "documents/pagetemplate.h"

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/markup.h"
 #include "files/documentfile.h"
 #include "documents/filechanges.h"
 #include "state/commonoperations.h"
@@ -122,7 +123,7 @@ void openRecentFile(EditorState& state, Host& host, int n) {
     if (n < 1 || n > state.recentCount()) return;
     // Like Open, a sixteenth window is refused before anything changes.
     if (refuseSixteenthWindow(state, host)) return;
-    RecentEntry& entry = state.view.recentEntries[n - 1];
+    RecentEntry& entry = state.recent.entries[n - 1];
     entry.checked = true;
     const QString path = entry.path.trimmed();
     // No size limit here, but only a regular file, read up to its own size.

@@ -1,6 +1,7 @@
 // The text of a new page: its header, the signature and the closing tags.
 #include "documents/pagetemplate.h"
 
+#include "core/markup.h"
 #include "state/editorstate.h"
 
 namespace pageloom {

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include "core/markup.h"
 #include "documents/filechanges.h"
 #include "documents/journal.h"
 #include "documents/opendocument.h"

@@ -64,7 +64,7 @@ void openBodyDialog(EditorState& state, Host& host) {
 
 void openSpecialCharacters(EditorState& state, Host& host) {
     captureUndo(state, host);
-    std::unique_ptr<SpecialCharDialog>& palette = state.specialCharDialog;
+    std::unique_ptr<SpecialCharDialog>& palette = state.dialogs.specialChar;
     if (palette) {
         palette->reopen();
     } else {

@@ -49,7 +49,7 @@ void runAction(EditorState& state, Host& host, FindAction action, const FindQuer
 void showFindDialog(EditorState& state, Host& host, FindMode mode) {
     TextArea* area = activeTextArea(host);
     if (!area) return;
-    std::unique_ptr<FindDialog>& dialog = state.findDialog;
+    std::unique_ptr<FindDialog>& dialog = state.dialogs.find;
     // Bound again at every showing, so it always acts through the state that keeps it.
     FindDialog::Handler handler = [&state, &host](FindAction action, const FindQuery& query) {
         runAction(state, host, action, query);
@@ -85,8 +85,8 @@ void openReplace(EditorState& state, Host& host) {
 
 void findNextMatch(EditorState& state, Host& host) {
     if (!activeTextArea(host)) return;
-    if (!state.findDialog || !state.findDialog->canSearch()) return openFind(state, host);
-    findInDocument(state, host, state.findDialog->query(), true);
+    if (!state.dialogs.find || !state.dialogs.find->canSearch()) return openFind(state, host);
+    findInDocument(state, host, state.dialogs.find->query(), true);
 }
 
 void findInDocument(EditorState& state, Host& host, const FindQuery& query, bool forward) {

@@ -1,6 +1,7 @@
 // The openers of the horizontal-rule dialog and the tag catalogue.
 #include "editing/rulecommands.h"
 
+#include "core/markup.h"
 #include "dialogs/ruledialog.h"
 #include "dialogs/tagsdialog.h"
 #include "editing/undo.h"
@@ -10,14 +11,14 @@ namespace pageloom {
 
 void openHorizontalRule(EditorState& state, Host& host) {
     captureUndo(state, host);
-    if (state.ruleDialog)
-        state.ruleDialog->reopen();
+    if (state.dialogs.rule)
+        state.dialogs.rule->reopen();
     else
-        state.ruleDialog = std::make_unique<RuleDialog>();
-    RuleDialog& dialog = *state.ruleDialog;
+        state.dialogs.rule = std::make_unique<RuleDialog>();
+    RuleDialog& dialog = *state.dialogs.rule;
     host.showDialog(dialog);
     if (!dialog.accepted() || !dialog.tag()) {
-        state.ruleDialog.reset();  // unloaded: the next showing starts afresh
+        state.dialogs.rule.reset();  // unloaded: the next showing starts afresh
         return;
     }
     TextArea* area = activeTextArea(host);
@@ -27,14 +28,14 @@ void openHorizontalRule(EditorState& state, Host& host) {
 
 void openTagCatalogue(EditorState& state, Host& host) {
     captureUndo(state, host);
-    if (state.tagsDialog)
-        state.tagsDialog->reshow();
+    if (state.dialogs.tags)
+        state.dialogs.tags->reshow();
     else
-        state.tagsDialog = std::make_unique<TagsDialog>();
-    TagsDialog& dialog = *state.tagsDialog;
+        state.dialogs.tags = std::make_unique<TagsDialog>();
+    TagsDialog& dialog = *state.dialogs.tags;
     host.showDialog(dialog);
     if (!dialog.accepted()) {
-        state.tagsDialog.reset();
+        state.dialogs.tags.reset();
         return;
     }
     if (dialog.pick())

@@ -1,6 +1,7 @@
 // The opener of the table builder: the hub and the snippets of its four sub-dialogs.
 #include "editing/tablecommands.h"
 
+#include "core/markup.h"
 #include "dialogs/headdatadialog.h"
 #include "dialogs/tableattributedialog.h"
 #include "dialogs/tablecaptiondialog.h"

@@ -1,6 +1,7 @@
 // The one-click markup of the toolbar and the Insert and Format menus.
 #include "editing/tagcommands.h"
 
+#include "core/markup.h"
 #include "editing/formatlists.h"
 #include "editing/undo.h"
 #include "state/commonoperations.h"

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include "core/markup.h"
 #include "files/savefile.h"
 
 namespace pageloom {

@@ -6,6 +6,7 @@
 #include "files/filestamp.h"
 #include "files/regularfile.h"
 #include "files/textcodec.h"
+#include "host/documentwindows.h"
 
 namespace pageloom {
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/markup.h"
 #include "files/regularfile.h"
 #include "files/savefile.h"
 

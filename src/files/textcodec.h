@@ -7,16 +7,9 @@
 #include <QStringList>
 #include <optional>
 
-#include "host/documentwindows.h"
+#include "core/textencoding.h"
 
 namespace pageloom {
-
-// The line break the editor writes.
-inline const QString kLineBreak = QStringLiteral("\r\n");
-// Around attribute values in markup.
-inline const QString kQuoteMark = QStringLiteral("\"");
-// The indent of list and table lines.
-inline const QString kListIndent = QStringLiteral("   ");
 
 struct DecodedText {
     QString text;

@@ -4,12 +4,10 @@
 #include <QList>
 #include <QString>
 
+#include "core/textencoding.h"
 #include "host/textarea.h"
 
 namespace pageloom {
-
-// Utf16 files carry their byte-order mark, which stays in the text as U+FEFF.
-enum class TextEncoding { Utf8, Windows1252, Utf16LE, Utf16BE };
 
 class DocumentWindow {
 public:

@@ -18,13 +18,13 @@ void printWithDialog(EditorState& state, Host& host) {
     if (!host.windows().active()) return;
     host.setMousePointer(MousePointer::Hourglass);
     Printer& printer = host.printer();
-    printer.setOrientation(paperOrientation(state.printOrientation));
+    printer.setOrientation(paperOrientation(state.print.orientation));
     const std::optional<PrintRequest> request = host.printDialog(PrintRequest{});
     if (!request) {
         host.setMousePointer(MousePointer::Default);
         return;
     }
-    state.printToPage = request->toPage;
+    state.print.toPage = request->toPage;
     // The range and copies belong to this job only; the other print commands print
     // the whole document once.
     printer.setPageRange(request->fromPage, request->toPage);
@@ -62,27 +62,28 @@ void previewDocument(EditorState& state, Host& host) {
     // Shown in the page setup's orientation, the printer left as it was.
     Printer& printer = host.printer();
     const PaperOrientation before = printer.orientation();
-    printer.setOrientation(paperOrientation(state.printOrientation));
+    printer.setOrientation(paperOrientation(state.print.orientation));
     host.printPreview([&](Printer& pages) { printDocument(state, host, pages); });
     printer.setOrientation(before);
 }
 
 void openPageSetup(EditorState& state, Host& host) {
-    const PageMargins margins{state.leftMargin, state.rightMargin, state.topMargin,
-                              state.bottomMargin};
+    PrintSetup& setup = state.print;
+    const PageMargins margins{setup.leftMargin, setup.rightMargin, setup.topMargin,
+                              setup.bottomMargin};
     // Prints with what was last confirmed, not with the values being edited.
-    PageSetupDialog dialog(margins, paperOrientation(state.printOrientation),
+    PageSetupDialog dialog(margins, paperOrientation(setup.orientation),
                            [&] { printAsItIs(state, host); });
     host.showDialog(dialog);
     if (!dialog.accepted()) return;
     const PageMargins& m = dialog.margins();
-    state.leftMargin = m.left;
-    state.rightMargin = m.right;
-    state.topMargin = m.top;
-    state.bottomMargin = m.bottom;
-    state.printOrientation = dialog.orientation() == PaperOrientation::Landscape
-                                 ? PrintOrientation::Landscape
-                                 : PrintOrientation::Portrait;
+    setup.leftMargin = m.left;
+    setup.rightMargin = m.right;
+    setup.topMargin = m.top;
+    setup.bottomMargin = m.bottom;
+    setup.orientation = dialog.orientation() == PaperOrientation::Landscape
+                            ? PrintOrientation::Landscape
+                            : PrintOrientation::Portrait;
 }
 
 }  // namespace pageloom

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/markup.h"
 #include "files/textcodec.h"
 
 namespace pageloom {
@@ -45,12 +46,12 @@ std::optional<QStringList> throughPrintFile(const QString& path, const QString& 
 }
 
 // One print job; false when it fails.
-bool printLines(EditorState& state, Host& host, Printer& printer, const QStringList& lines,
+bool printLines(const PrintSetup& setup, Host& host, Printer& printer, const QStringList& lines,
                 const QString& caption) {
-    const int left = state.leftMargin * kTwipsPerMillimetre;
-    const int right = state.rightMargin * kTwipsPerMillimetre;
-    const int top = state.topMargin * kTwipsPerMillimetre;
-    const int bottom = state.bottomMargin * kTwipsPerMillimetre;
+    const int left = setup.leftMargin * kTwipsPerMillimetre;
+    const int right = setup.rightMargin * kTwipsPerMillimetre;
+    const int top = setup.topMargin * kTwipsPerMillimetre;
+    const int bottom = setup.bottomMargin * kTwipsPerMillimetre;
     const int lineHeight = printer.lineHeight();
     const auto roomBelow = [&] { return printer.scaleHeight() - printer.scaleTop() - printer.currentY(); };
     // Not one body line fits below the top margin: every line would fall off the page.
@@ -114,7 +115,7 @@ void printDocument(EditorState& state, Host& host, Printer& printer) {
     printer.setFontName(kPrintFontName);
     const QString path = QDir::current().filePath(kPrintFileName);
     const std::optional<QStringList> lines = throughPrintFile(path, window->textArea().text());
-    bool ok = lines && printLines(state, host, printer, *lines, window->caption());
+    bool ok = lines && printLines(state.print, host, printer, *lines, window->caption());
     if (ok) {
         ok = printer.endDoc();
     } else {

@@ -1,6 +1,8 @@
 // The small operations nearly every command calls.
 #include "state/commonoperations.h"
 
+#include "core/markup.h"
+
 namespace pageloom {
 
 QString activeCaption(Host& host) {

@@ -2,6 +2,7 @@
 #include "state/editorstate.h"
 
 #include "dialogs/checkmarkupdialog.h"
+#include "dialogs/configdialog.h"
 #include "dialogs/finddialog.h"
 #include "dialogs/pagepreviewdialog.h"
 #include "dialogs/ruledialog.h"
@@ -10,6 +11,11 @@
 #include "files/journalfolder.h"
 
 namespace pageloom {
+
+KeptDialogs::KeptDialogs() = default;
+KeptDialogs::~KeptDialogs() = default;
+KeptDialogs::KeptDialogs(KeptDialogs&&) noexcept = default;
+KeptDialogs& KeptDialogs::operator=(KeptDialogs&&) noexcept = default;
 
 EditorState::EditorState() = default;
 EditorState::~EditorState() = default;

@@ -7,24 +7,21 @@
 #include <memory>
 #include <optional>
 
-#include "dialogs/configdialog.h"
+#include "core/settings.h"
+#include "core/textencoding.h"
 #include "files/filestamp.h"
-#include "files/textcodec.h"
-#include "host/documentwindows.h"
 #include "state/documenttable.h"
 
 namespace pageloom {
 
 class CheckMarkupDialog;
+class ConfigDialog;
 class FindDialog;
 class JournalFolder;
 class PagePreviewDialog;
 class RuleDialog;
 class SpecialCharDialog;
 class TagsDialog;
-
-// kQuoteMark and kListIndent live with kLineBreak (files/textcodec.h), where dialogs see them.
-inline const QString kHashMark = QStringLiteral("#");
 
 // Whether a document window is open: the guard of the toolbar's document commands.
 enum class ActiveMarker { None, Active };
@@ -57,7 +54,47 @@ struct RecentEntry {
 // The caption of item n (from 1) of the recent list: "&n path".
 QString recentCaption(int n, const RecentEntry& entry);
 
+// The recent files at the end of the File menu.
+struct RecentFiles {
+    QList<RecentEntry> entries;  // item n is entries[n - 1]
+    // The separator above them: shown once the settings file had a list, or one was added.
+    bool separatorVisible = false;
+
+    int count() const { return int(entries.size()); }
+};
+
 enum class PrintOrientation { Portrait, Landscape };
+
+// The page setup, kept for the run: margins in millimetres.
+struct PrintSetup {
+    int leftMargin = 20;
+    int rightMargin = 20;
+    int topMargin = 25;
+    int bottomMargin = 25;
+    PrintOrientation orientation = PrintOrientation::Portrait;
+    // The last page the print dialog asked for.
+    int toPage = 0;
+};
+
+// Dialogs that are hidden rather than unloaded between showings; empty until first shown.
+struct KeptDialogs {
+    KeptDialogs();
+    ~KeptDialogs();
+    KeptDialogs(KeptDialogs&&) noexcept;
+    KeptDialogs& operator=(KeptDialogs&&) noexcept;
+
+    std::unique_ptr<ConfigDialog> config;
+    std::unique_ptr<SpecialCharDialog> specialChar;
+    // The horizontal rule and the tag catalogue: hidden after OK, kept until unloaded.
+    std::unique_ptr<RuleDialog> rule;
+    std::unique_ptr<TagsDialog> tags;
+    // Find and Replace: hidden when closed, so Find Next goes on with its query.
+    std::unique_ptr<FindDialog> find;
+    // The markup check's messages, kept so that a new check refills the window shown.
+    std::unique_ptr<CheckMarkupDialog> checkMarkup;
+    // The page preview window's logic, kept while the window may be shown.
+    std::unique_ptr<PagePreviewDialog> pagePreview;
+};
 
 // What the main window shows beyond the documents; app/ renders it after each command.
 struct MainWindowView {
@@ -66,8 +103,6 @@ struct MainWindowView {
     // Items whose state is set one by one (the Edit menu's), by objectName; missing means
     // enabled. An item of the group is shown enabled only when the group is too.
     QHash<QString, bool> enabled;
-    bool recentSeparatorVisible = false;
-    QList<RecentEntry> recentEntries;   // item n is recentEntries[n - 1]
     QString hint;                       // lblToolTip
     std::optional<SaveStatus> saveStatus;  // lblSaveStatus; empty when nothing is shown
     QString time;                       // lblTime
@@ -104,12 +139,7 @@ struct EditorState {
     ActiveMarker activeMarker = ActiveMarker::None;
     UndoRecord undo;
 
-    int leftMargin = 20;
-    int rightMargin = 20;
-    int topMargin = 25;
-    int bottomMargin = 25;
-    PrintOrientation printOrientation = PrintOrientation::Portrait;
-    int printToPage = 0;
+    PrintSetup print;
 
     Settings settings;
     // How pageloom.ini was read, and so how it is written back.
@@ -118,19 +148,8 @@ struct EditorState {
     // The start tag and selection the last Change of cboFontSize kept for its Enter.
     QString pendingFontSize;
 
-    // Dialogs that are hidden rather than unloaded between showings.
-    std::unique_ptr<ConfigDialog> configDialog;
-    std::unique_ptr<SpecialCharDialog> specialCharDialog;
-    // The horizontal rule and the tag catalogue: hidden after OK, kept until unloaded.
-    std::unique_ptr<RuleDialog> ruleDialog;
-    std::unique_ptr<TagsDialog> tagsDialog;
-    // Find and Replace: hidden when closed, so Find Next goes on with its query.
-    std::unique_ptr<FindDialog> findDialog;
-    // The markup check's messages, kept so that a new check refills the window shown.
-    std::unique_ptr<CheckMarkupDialog> checkMarkupDialog;
-    // The page preview window's logic, kept while the window may be shown.
-    std::unique_ptr<PagePreviewDialog> pagePreviewDialog;
-
+    KeptDialogs dialogs;
+    RecentFiles recent;
     MainWindowView view;
 
     // Per window id; a window without one has never been read from or written to a file.
@@ -140,7 +159,7 @@ struct EditorState {
     QString lastFolder;
 
     int openCount() const { return documents.openCount(); }
-    int recentCount() const { return int(view.recentEntries.size()); }
+    int recentCount() const { return recent.count(); }
     bool isActive() const { return activeMarker == ActiveMarker::Active; }
 };
 

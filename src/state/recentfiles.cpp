@@ -6,7 +6,7 @@
 namespace pageloom {
 
 bool addRecentEntry(EditorState& state, const QString& path) {
-    QList<RecentEntry>& entries = state.view.recentEntries;
+    QList<RecentEntry>& entries = state.recent.entries;
     if (entries.size() >= kRecentCapacity || path.size() > kLongestRecentPath) return false;
     entries.append({path, false});
     return true;
@@ -19,12 +19,12 @@ void rememberRecentFile(EditorState& state, Host& host) {
     // The settings file keeps one entry a line: such a path could not come back.
     if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) return;
     if (path.size() > kLongestRecentPath) return;
-    QList<RecentEntry>& entries = state.view.recentEntries;
+    QList<RecentEntry>& entries = state.recent.entries;
     for (const RecentEntry& entry : entries)
         if (entry.path.trimmed() == path) return;
     if (entries.size() < kRecentCapacity) {
         addRecentEntry(state, path);
-        state.view.recentSeparatorVisible = true;
+        state.recent.separatorVisible = true;
     } else {
         // Full: every path moves down one item; the check marks stay with the items.
         for (int n = kRecentCapacity; n > 1; --n) entries[n - 1].path = entries[n - 2].path;

@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include "core/markup.h"
 #include "files/regularfile.h"
 #include "files/textcodec.h"
 #include "files/savefile.h"
@@ -52,7 +53,7 @@ void readSettingsText(EditorState& state, const QString& text) {
             }
         }
         if (line == kListHeader) {
-            state.view.recentSeparatorVisible = true;
+            state.recent.separatorVisible = true;
             section = Section::List;
         } else if (line == kPersonHeader) {
             section = Section::Person;
@@ -77,7 +78,7 @@ void readSettingsFile(EditorState& state, Host& host) {
         file = readRegularFile(QDir(beside).filePath(kSettingsFileName), kLargestSettingsFile);
     // Anything but a regular file of sane size reads as no file at all.
     if (file.status != ReadStatus::Read) {
-        state.view.recentSeparatorVisible = false;
+        state.recent.separatorVisible = false;
         return;
     }
     DecodedText decoded = decodeText(file.bytes);
@@ -94,7 +95,7 @@ QString settingsFileText(const EditorState& state) {
         text += kListHeader + kLineBreak;
         for (int n = 1; n <= state.recentCount(); ++n)
             text += QString::number(n) + QLatin1Char('=') +
-                    oneLine(state.view.recentEntries[n - 1].path) + kLineBreak;
+                    oneLine(state.recent.entries[n - 1].path) + kLineBreak;
     }
     text += kLineBreak;
     // Any of the three: an e-mail or company typed without a name must survive too.

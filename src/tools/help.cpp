@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/markup.h"
 #include "files/textcodec.h"
 
 namespace pageloom {

@@ -286,7 +286,7 @@ void checkActiveMarkup(EditorState& state, Host& host) {
                                       .arg(window->caption())
                                       .arg(errors)
                                       .arg(warnings);
-    std::unique_ptr<CheckMarkupDialog>& dialog = state.checkMarkupDialog;
+    std::unique_ptr<CheckMarkupDialog>& dialog = state.dialogs.checkMarkup;
     if (!dialog) dialog = std::make_unique<CheckMarkupDialog>();
     const quint64 id = window->id();
     dialog->show(std::move(rows), summary, [&host, id, messages](int index) {

@@ -11,7 +11,7 @@
 namespace pageloom {
 
 void openPagePreview(EditorState& state, Host& host) {
-    std::unique_ptr<PagePreviewDialog>& dialog = state.pagePreviewDialog;
+    std::unique_ptr<PagePreviewDialog>& dialog = state.dialogs.pagePreview;
     if (!dialog) dialog = std::make_unique<PagePreviewDialog>();
     dialog->setLinkHandler([&state, &host](const QString& href, const QString& folder) {
         return followPreviewLink(state, host, href, folder);

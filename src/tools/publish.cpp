@@ -1,6 +1,7 @@
 // Publish: a plain-text copy of the active document in a new unsaved window.
 #include "tools/publish.h"
 
+#include "core/markup.h"
 #include "documents/filechanges.h"
 #include "documents/newdocument.h"
 #include "editing/striptags.h"

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/markup.h"
 #include "dialogs/linksdialog.h"
 #include "files/textcodec.h"
 #include "ui/historycombo.h"

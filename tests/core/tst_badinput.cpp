@@ -218,10 +218,10 @@ TEST_F(BadInputTest, SettingsFileThatIsNoRegularFileReadsAsNone) {
         const QString report = runInChild({.timeoutSeconds = 10}, [&](ChildReport& r) {
             ScriptedHost own(folder);
             QDir::setCurrent(folder);
-            state.view.recentSeparatorVisible = true;
+            state.recent.separatorVisible = true;
             readSettingsFile(state, own);
-            r.check(!state.view.recentSeparatorVisible, "separator hidden");
-            r.check(state.view.recentEntries.isEmpty(), "no entries");
+            r.check(!state.recent.separatorVisible, "separator hidden");
+            r.check(state.recent.entries.isEmpty(), "no entries");
             r.check(state.settings.name.isEmpty(), "no name");
         });
         EXPECT_EQ(report.toStdString(), "");
@@ -393,13 +393,13 @@ TEST_F(BadInputTest, PathWithALineBreakIsNotListedButStillOpensAndSaves) {
         host.chooseOpenFile(file);
         openDocument(fresh, host);
         ASSERT_EQ(fresh.openCount(), 1);
-        EXPECT_TRUE(fresh.view.recentEntries.isEmpty());
+        EXPECT_TRUE(fresh.recent.entries.isEmpty());
         EXPECT_FALSE(fresh.view.saveStatus.has_value());
         activeArea().setText("<P>new</P>");
         saveDocument(fresh, host);
         EXPECT_EQ(readBytes(file), "<P>new</P>\r\n");
         EXPECT_EQ(fresh.view.saveStatus, SaveStatus::Saved);
-        EXPECT_TRUE(fresh.view.recentEntries.isEmpty());
+        EXPECT_TRUE(fresh.recent.entries.isEmpty());
         EXPECT_TRUE(host.messages.isEmpty());
         host.windows().destroy(host.windows().active());
     }

@@ -118,9 +118,9 @@ TEST_F(Configuration, TakenSettingsAreWrittenToTheSettingsFileAtOnce) {
         EditorState fresh;
         fresh.settings = state.settings;
         showConfiguration(fresh, host);
-        ASSERT_NE(fresh.configDialog, nullptr);
-        type(*fresh.configDialog);
-        c.end(host, *fresh.configDialog);
+        ASSERT_NE(fresh.dialogs.config, nullptr);
+        type(*fresh.dialogs.config);
+        c.end(host, *fresh.dialogs.config);
         if (c.file.isEmpty())
             EXPECT_FALSE(QFileInfo::exists(settings));
         else
@@ -132,16 +132,16 @@ TEST_F(Configuration, TakenSettingsAreWrittenToTheSettingsFileAtOnce) {
 TEST_F(Configuration, ChosenAgainWhileShownItComesToTheFront) {
     showConfiguration(state, host);
     ASSERT_EQ(host.modelessShown.size(), 1);
-    ConfigDialog* first = state.configDialog.get();
+    ConfigDialog* first = state.dialogs.config.get();
     showConfiguration(state, host);
-    EXPECT_EQ(state.configDialog.get(), first);
+    EXPECT_EQ(state.dialogs.config.get(), first);
     EXPECT_EQ(host.modelessShown.size(), 1);
 
     // Once closed, the next showing starts from the settings as they are then.
     first->cancel();
     state.settings.name = "Cy";
     showConfiguration(state, host);
-    ConfigDialog* second = state.configDialog.get();
+    ConfigDialog* second = state.dialogs.config.get();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->name(), "Cy");
     EXPECT_TRUE(host.isShown(*second));

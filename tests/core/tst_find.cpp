@@ -22,8 +22,8 @@ protected:
     FindDialog& openWith(const QString& what, const QString& replacement = {},
                          const char* command = "mnuReplace") {
         run(command);
-        EXPECT_NE(state.findDialog, nullptr);
-        FindDialog& d = *state.findDialog;
+        EXPECT_NE(state.dialogs.find, nullptr);
+        FindDialog& d = *state.dialogs.find;
         d.findTextChanged(what);
         d.replacementChanged(replacement);
         return d;
@@ -38,8 +38,8 @@ TEST_F(Find, OneModelessDialogTakesAOneLineSelection) {
     openWindow("a.html", "one two\r\nthree");
     select(4, 3);
     run("mnuFind");
-    ASSERT_NE(state.findDialog, nullptr);
-    FindDialog* dialog = state.findDialog.get();
+    ASSERT_NE(state.dialogs.find, nullptr);
+    FindDialog* dialog = state.dialogs.find.get();
     EXPECT_TRUE(host.isShown(*dialog));
     EXPECT_EQ(dialog->query().text, "two");
     EXPECT_EQ(dialog->mode(), FindMode::Find);
@@ -48,7 +48,7 @@ TEST_F(Find, OneModelessDialogTakesAOneLineSelection) {
 
     select(4, 6);  // across the line break: kept out of the box
     run("mnuReplace");
-    EXPECT_EQ(state.findDialog.get(), dialog);
+    EXPECT_EQ(state.dialogs.find.get(), dialog);
     EXPECT_EQ(dialog->query().text, "two");
     EXPECT_EQ(dialog->mode(), FindMode::Replace);
     EXPECT_EQ(dialog->title(), "Replace");
@@ -230,13 +230,13 @@ TEST_F(Find, ActsOnWhicheverDocumentIsActive) {
 TEST_F(Find, FindNextOpensTheDialogUntilThereIsSomethingToFind) {
     openWindow("a.html", "one two two");
     run("mnuFindNext");
-    ASSERT_NE(state.findDialog, nullptr);
-    EXPECT_TRUE(host.isShown(*state.findDialog));
-    EXPECT_EQ(state.findDialog->mode(), FindMode::Find);
+    ASSERT_NE(state.dialogs.find, nullptr);
+    EXPECT_TRUE(host.isShown(*state.dialogs.find));
+    EXPECT_EQ(state.dialogs.find->mode(), FindMode::Find);
 
-    state.findDialog->findTextChanged("two");
-    state.findDialog->close();  // hidden: its query stays for F3
-    EXPECT_FALSE(host.isShown(*state.findDialog));
+    state.dialogs.find->findTextChanged("two");
+    state.dialogs.find->close();  // hidden: its query stays for F3
+    EXPECT_FALSE(host.isShown(*state.dialogs.find));
     run("mnuFindNext");
     EXPECT_EQ(selection(), Sel(4, 3));
     run("mnuFindNext");
@@ -247,7 +247,7 @@ TEST_F(Find, NothingToSearchDoesNothing) {
     run("mnuFind");
     run("mnuReplace");
     run("mnuFindNext");
-    EXPECT_EQ(state.findDialog, nullptr);  // no document: no dialog
+    EXPECT_EQ(state.dialogs.find, nullptr);  // no document: no dialog
 
     FakeWindow& w = openWindow("a.html", "abc");
     FindDialog& d = openWith("");

@@ -180,8 +180,8 @@ TEST_F(MarkupCheck, ChoosingAMessagePutsTheCaretOnTheFault) {
                           "\xf0\x9f\x98\x80 <B>x</I>\r\n</BODY></HTML>"));
     touch("page.html");
     run("mnuCheckMarkup");
-    ASSERT_TRUE(state.checkMarkupDialog);
-    CheckMarkupDialog& d = *state.checkMarkupDialog;
+    ASSERT_TRUE(state.dialogs.checkMarkup);
+    CheckMarkupDialog& d = *state.dialogs.checkMarkup;
     EXPECT_TRUE(host.isShown(d));
     ASSERT_EQ(d.rows().size(), 1);
     EXPECT_EQ(d.rows()[0].line, "3");

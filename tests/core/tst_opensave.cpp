@@ -23,7 +23,7 @@ protected:
     QStringList recentPaths() const {
         QStringList paths;
         for (int n = 1; n <= state.recentCount(); ++n)
-            paths << recentCaption(n, state.view.recentEntries[n - 1]);
+            paths << recentCaption(n, state.recent.entries[n - 1]);
         return paths;
     }
 };
@@ -47,7 +47,7 @@ TEST_F(OpenSave, OpenShowsTheFileInANewSavedWindow) {
     EXPECT_TRUE(state.view.documentCommandsEnabled);
     EXPECT_TRUE(!state.view.saveStatus.has_value());
     EXPECT_EQ(recentPaths(), QStringList{"&1 " + path("page.html")});
-    EXPECT_TRUE(state.view.recentSeparatorVisible);
+    EXPECT_TRUE(state.recent.separatorVisible);
 
     ASSERT_EQ(host.fileDialogs.size(), 1);
     const FileDialogRequest& r = host.fileDialogs[0];
@@ -89,7 +89,7 @@ TEST_F(OpenSave, OpenTakesAtMost63999Bytes) {
             EXPECT_EQ(host.messages[0].style, MessageStyle::Warning);
             EXPECT_EQ(host.messages[0].title, "Pageloom");
             EXPECT_TRUE(fresh.activeMarker == ActiveMarker::None);
-            EXPECT_TRUE(fresh.view.recentEntries.isEmpty());
+            EXPECT_TRUE(fresh.recent.entries.isEmpty());
         }
     }
     EXPECT_EQ(host.windows().count(), 1);
@@ -135,7 +135,7 @@ TEST_F(OpenSave, NamedFilesOpenAsChosenOnesWithAMissingOneReported) {
         EXPECT_EQ(host.messages[0].style, c.style);
         ASSERT_EQ(fresh.openCount(), 1);
         EXPECT_EQ(fresh.documents.slot(1).caption, path("good.html"));
-        EXPECT_EQ(fresh.view.recentEntries.size(), 1);
+        EXPECT_EQ(fresh.recent.entries.size(), 1);
     }
     host.messages.clear();
     state.view.saveStatus = SaveStatus::Unsaved;
@@ -198,7 +198,7 @@ TEST_F(OpenSave, UnreadableFileShowsOpenError) {
             r.equal(host.messages[0].title, "Open Error", "title");
             r.check(state.openCount() == 0 && host.windows().count() == 0, "no window");
             r.check(state.activeMarker == ActiveMarker::None, "activeMarker stays empty");
-            r.check(state.view.recentEntries.isEmpty(), "no recent entry");
+            r.check(state.recent.entries.isEmpty(), "no recent entry");
         });
         EXPECT_EQ(report.toStdString(), "");
     }
@@ -320,7 +320,7 @@ TEST_F(OpenSave, ReplaceQuestionNoLeavesEverythingAsItWas) {
     EXPECT_EQ(state.documents.slot(1).caption, "Untitle1.html");
     EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
     EXPECT_EQ(readBytes(path("other.html")), "old other");
-    EXPECT_TRUE(state.view.recentEntries.isEmpty());
+    EXPECT_TRUE(state.recent.entries.isEmpty());
 }
 
 TEST_F(OpenSave, ReplaceQuestionIsAskedForTheDocumentsOwnFile) {
@@ -401,7 +401,7 @@ TEST_F(OpenSave, FailedSaveReportsAndStaysUnsaved) {
             r.equal(host.messages.last().title, title, "title");
             r.check(fresh.documents.slot(1).saveStatus == SaveStatus::Unsaved, "slot");
             r.check(fresh.view.saveStatus == SaveStatus::Unsaved, "label");
-            r.check(fresh.view.recentEntries.isEmpty(), "no recent entry");
+            r.check(fresh.recent.entries.isEmpty(), "no recent entry");
             r.equal(w->textArea().text(), newText, "the text stays in its window");
         });
         QFile::setPermissions(folder, open);

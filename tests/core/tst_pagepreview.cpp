@@ -63,10 +63,10 @@ TEST_F(PagePreview, ALinkWithNoBrowserSetSaysSoAsBrowseDoes) {
     state.settings.browserPath.clear();
     openWindow(path("page.html"), "<A HREF=\"http://example.com/\">x</A>");
     commandRegistry().run("mnuPreviewPage", state, host, {});
-    ASSERT_TRUE(state.pagePreviewDialog);
-    EXPECT_TRUE(host.isShown(*state.pagePreviewDialog));
+    ASSERT_TRUE(state.dialogs.pagePreview);
+    EXPECT_TRUE(host.isShown(*state.dialogs.pagePreview));
     host.answerMessage(Answer::Ok);
-    EXPECT_EQ(state.pagePreviewDialog->linkClicked("http://example.com/", dir.path()),
+    EXPECT_EQ(state.dialogs.pagePreview->linkClicked("http://example.com/", dir.path()),
               std::nullopt);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].title, "Web Browser Error");

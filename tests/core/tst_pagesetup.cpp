@@ -85,11 +85,11 @@ TEST_F(PageSetup, OpensWithTheStoredSettingsAndOkStoresTheWorkingOnes) {
         d.ok();
     });
     openPageSetup(state, host);
-    EXPECT_EQ(state.leftMargin, 12);
-    EXPECT_EQ(state.rightMargin, 20);
-    EXPECT_EQ(state.topMargin, 25);
-    EXPECT_EQ(state.bottomMargin, 0);
-    EXPECT_EQ(state.printOrientation, PrintOrientation::Landscape);
+    EXPECT_EQ(state.print.leftMargin, 12);
+    EXPECT_EQ(state.print.rightMargin, 20);
+    EXPECT_EQ(state.print.topMargin, 25);
+    EXPECT_EQ(state.print.bottomMargin, 0);
+    EXPECT_EQ(state.print.orientation, PrintOrientation::Landscape);
 
     host.runDialog<PageSetupDialog>([](PageSetupDialog& d) {
         EXPECT_EQ(d.orientation(), PaperOrientation::Landscape);
@@ -107,13 +107,13 @@ TEST_F(PageSetup, CancelChangesNothingAndOkUnchangedKeepsTheValues) {
         d.cancel();
     });
     openPageSetup(state, host);
-    EXPECT_EQ(state.topMargin, 25);
-    EXPECT_EQ(state.printOrientation, PrintOrientation::Portrait);
+    EXPECT_EQ(state.print.topMargin, 25);
+    EXPECT_EQ(state.print.orientation, PrintOrientation::Portrait);
 
     host.runDialog<PageSetupDialog>([](PageSetupDialog& d) { d.ok(); });
     openPageSetup(state, host);
-    EXPECT_EQ(state.printOrientation, PrintOrientation::Portrait);
-    EXPECT_EQ(state.leftMargin, 20);
+    EXPECT_EQ(state.print.orientation, PrintOrientation::Portrait);
+    EXPECT_EQ(state.print.leftMargin, 20);
 }
 
 TEST_F(PageSetup, PrintUsesTheConfirmedMarginsAndKeepsTheDialogOpen) {

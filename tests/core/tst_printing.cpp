@@ -1,6 +1,7 @@
 // Printing the source: line pieces, page breaks, the header, failures, range and copies.
 #include <QFile>
 
+#include "core/markup.h"
 #include "editorfixture.h"
 #include "printing/printcommands.h"
 #include "printing/printdocument.h"
@@ -19,7 +20,7 @@ struct Printing : EditorFixture {
     QList<PrintedText> body(int sheet) const {
         QList<PrintedText> texts;
         for (const PrintedText& t : host.recorder.last())
-            if (t.sheet == sheet && t.y >= state.topMargin * kTwipsPerMillimetre) texts << t;
+            if (t.sheet == sheet && t.y >= state.print.topMargin * kTwipsPerMillimetre) texts << t;
         return texts;
     }
     QStringList bodyTexts(int sheet) const {
@@ -143,7 +144,7 @@ TEST_F(Printing, PieceThatWouldFallOffThePageStartsANewPageWithItsHeader) {
 }
 
 TEST_F(Printing, NoBottomMarginStillKeepsEveryLineOnThePage) {
-    state.bottomMargin = 0;
+    state.print.bottomMargin = 0;
     print(numberedLines(70));
     ASSERT_EQ(host.recorder.sheets(), 2);
     for (const PrintedText& t : host.recorder.last()) EXPECT_LE(t.y + 240, 15120);
@@ -168,9 +169,9 @@ TEST_F(Printing, MarginsThatFitNoCharacterReportPrintingErrorAndLeaveNothingBehi
     for (const Case c : {Case{100, 131, 25}, Case{20, 20, 300}}) {
         host.messages.clear();
         host.pointers.clear();
-        state.leftMargin = c.left;
-        state.rightMargin = c.right;
-        state.topMargin = c.top;
+        state.print.leftMargin = c.left;
+        state.print.rightMargin = c.right;
+        state.print.topMargin = c.top;
         host.answerMessage(Answer::Ok);
         print(QStringLiteral("text"));
         expectPrintingError();
@@ -182,11 +183,11 @@ TEST_F(Printing, MarginsThatFitNoCharacterReportPrintingErrorAndLeaveNothingBehi
 }
 
 TEST_F(Printing, PrintAfterAPrintingErrorWorksAndStartsAtPageOne) {
-    state.leftMargin = 300;
+    state.print.leftMargin = 300;
     host.answerMessage(Answer::Ok);
     print(QStringLiteral("first"));
     expectPrintingError();
-    state.leftMargin = 20;
+    state.print.leftMargin = 20;
     printFromToolbar(state, host);
     ASSERT_EQ(host.recorder.documents.size(), 1);
     EXPECT_EQ(host.recorder.sheetTexts(1).mid(2, 1), QStringList({"Page: 1"}));
@@ -222,7 +223,7 @@ TEST_F(Printing, MenuPrintHonoursPageRangeAndCopiesForThatJobOnly) {
     openWindow("long.html", numberedLines(200));  // four sheets of 54 lines
     host.choosePrint(PrintRequest{2, 3, 2});
     printWithDialog(state, host);
-    EXPECT_EQ(state.printToPage, 3);
+    EXPECT_EQ(state.print.toPage, 3);
     ASSERT_EQ(host.recorder.documents.size(), 1);
     EXPECT_EQ(host.recorder.sheets(), 2);
     EXPECT_TRUE(host.recorder.sheetTexts(1).contains("Page: 2"));
@@ -238,7 +239,7 @@ TEST_F(Printing, MenuPrintHonoursPageRangeAndCopiesForThatJobOnly) {
 
 TEST_F(Printing, MenuPrintSetsOrientationAndCancelPrintsNothing) {
     openWindow("page.html", "text");
-    state.printOrientation = PrintOrientation::Landscape;
+    state.print.orientation = PrintOrientation::Landscape;
     host.choosePrint(std::nullopt);
     printWithDialog(state, host);
     EXPECT_EQ(host.recorder.orientation(), PaperOrientation::Landscape);
@@ -259,7 +260,7 @@ TEST_F(Printing, ToolbarPrintKeepsThePrinterOrientationAndNeedsAnOpenDocument) {
     EXPECT_TRUE(host.recorder.documents.isEmpty());
 
     openWindow("page.html", "text");
-    state.printOrientation = PrintOrientation::Landscape;
+    state.print.orientation = PrintOrientation::Landscape;
     printFromToolbar(state, host);
     EXPECT_EQ(host.recorder.orientation(), PaperOrientation::Portrait);
     EXPECT_EQ(host.recorder.last()[2].x, 11520 - 7 * 144);
@@ -267,7 +268,7 @@ TEST_F(Printing, ToolbarPrintKeepsThePrinterOrientationAndNeedsAnOpenDocument) {
 
 TEST_F(Printing, PreviewLaysOutThePagesOnThePreviewPrinterOnly) {
     openWindow("page.html", numberedLines(60));
-    state.printOrientation = PrintOrientation::Landscape;
+    state.print.orientation = PrintOrientation::Landscape;
     host.expectPreview();
     previewDocument(state, host);
     EXPECT_TRUE(host.recorder.documents.isEmpty());

@@ -65,7 +65,7 @@ TEST_F(Publish, YesOpensTheStrippedCopyUnsavedAndLeavesTheSource) {
     EXPECT_TRUE(state.isActive());
     EXPECT_TRUE(state.view.isEnabled("mnuPublish"));
     EXPECT_EQ(state.view.saveStatus, SaveStatus::Saved);  // the label is not touched
-    EXPECT_TRUE(state.view.recentEntries.isEmpty());
+    EXPECT_TRUE(state.recent.entries.isEmpty());
 
     ASSERT_EQ(host.messages.size(), 2);
     EXPECT_EQ(host.messages[0].text, kQuestion);

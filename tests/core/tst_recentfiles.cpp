@@ -19,7 +19,7 @@ protected:
     QStringList captions() const {
         QStringList list;
         for (int n = 1; n <= state.recentCount(); ++n)
-            list << recentCaption(n, state.view.recentEntries[n - 1]);
+            list << recentCaption(n, state.recent.entries[n - 1]);
         return list;
     }
 };
@@ -38,12 +38,12 @@ TEST_F(RecentFiles, NewFilesAppendUntilFullThenGoToTheTop) {
         {"e", {"&1 e", "&2 a", "&3 b", "&4 c"}},
         {"d", {"&1 d", "&2 e", "&3 a", "&4 b"}},  // dropped before, so new again
     };
-    EXPECT_FALSE(state.view.recentSeparatorVisible);
+    EXPECT_FALSE(state.recent.separatorVisible);
     for (const auto& s : steps) {
         SCOPED_TRACE(s.file);
         remember(s.file);
         EXPECT_EQ(captions(), s.after);
-        EXPECT_TRUE(state.view.recentSeparatorVisible);
+        EXPECT_TRUE(state.recent.separatorVisible);
     }
 }
 
@@ -62,13 +62,13 @@ TEST_F(RecentFiles, AnEntryLongerThanAPathCanBeIsNotListed) {
         SCOPED_TRACE(c.name);
         EditorState read;
         readSettingsText(read, "[CurrentFileList]\r\n1=" + c.path + "\r\n2=b\r\n");
-        EXPECT_EQ(read.view.recentEntries.size(), c.listed ? 2 : 1) << "through the settings file";
+        EXPECT_EQ(read.recent.entries.size(), c.listed ? 2 : 1) << "through the settings file";
         EditorState registered;
         FakeWindow* w = host.windows().create();
         w->setCaption(c.path);
         registerWindow(registered, c.path, SaveStatus::Saved);
         rememberRecentFile(registered, host);
-        EXPECT_EQ(registered.view.recentEntries.size(), c.listed ? 1 : 0) << "through a caption";
+        EXPECT_EQ(registered.recent.entries.size(), c.listed ? 1 : 0) << "through a caption";
         host.windows().destroy(w);
     }
 }
@@ -100,11 +100,11 @@ TEST_F(RecentFiles, AnEntryWithSpacesAroundItsPathCountsAsListed) {
 
 TEST_F(RecentFiles, CheckMarksStayWithTheirItemsWhenPathsMoveDown) {
     for (const char* p : {"a", "b", "c", "d"}) addRecentEntry(state, p);
-    state.view.recentEntries[1].checked = true;
+    state.recent.entries[1].checked = true;
     remember("e");
     EXPECT_EQ(captions(), (QStringList{"&1 e", "&2 a", "&3 b", "&4 c"}));
-    EXPECT_TRUE(state.view.recentEntries[1].checked);
-    EXPECT_FALSE(state.view.recentEntries[2].checked);
+    EXPECT_TRUE(state.recent.entries[1].checked);
+    EXPECT_FALSE(state.recent.entries[2].checked);
 }
 
 TEST_F(RecentFiles, OpeningAnEntryChecksItAndOpensAnUnsavedDocument) {
@@ -126,8 +126,8 @@ TEST_F(RecentFiles, OpeningAnEntryChecksItAndOpensAnUnsavedDocument) {
         EXPECT_EQ(state.activeMarker, ActiveMarker::Active);
         EXPECT_TRUE(state.view.documentCommandsEnabled);
         EXPECT_EQ(state.view.saveStatus, SaveStatus::Saved) << "the label is left as it was";
-        EXPECT_TRUE(state.view.recentEntries[0].checked);
-        EXPECT_FALSE(state.view.recentEntries[1].checked);
+        EXPECT_TRUE(state.recent.entries[0].checked);
+        EXPECT_FALSE(state.recent.entries[1].checked);
         EXPECT_EQ(captions(), (QStringList{"&1 " + path("page.html") + "  ", "&2 other.html"}));
     }
     EXPECT_TRUE(host.messages.isEmpty());
@@ -159,7 +159,7 @@ TEST_F(RecentFiles, AMissingFileIsReportedAndNothingOpens) {
     EXPECT_EQ(host.windows().count(), 0);
     EXPECT_TRUE(state.activeMarker == ActiveMarker::None);
     EXPECT_EQ(captions(), QStringList{"&1 " + path("gone.html")});
-    EXPECT_TRUE(state.view.recentEntries[0].checked);
+    EXPECT_TRUE(state.recent.entries[0].checked);
 }
 
 TEST_F(RecentFiles, FifteenWindowsOpenShowOpensLimitMessage) {

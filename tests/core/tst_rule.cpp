@@ -114,7 +114,7 @@ TEST_F(Rule, AfterOkTheNextShowingKeepsEveryValue) {
         d.alignmentClicked(0);
         d.ok();
     });
-    const RuleDialog* kept = state.ruleDialog.get();
+    const RuleDialog* kept = state.dialogs.rule.get();
     ASSERT_NE(kept, nullptr);
     activeArea().setText("");
     show([](RuleDialog& d) {
@@ -126,7 +126,7 @@ TEST_F(Rule, AfterOkTheNextShowingKeepsEveryValue) {
         EXPECT_EQ(d.shownAlignment(), 0);
         d.ok();
     });
-    EXPECT_EQ(state.ruleDialog.get(), kept);
+    EXPECT_EQ(state.dialogs.rule.get(), kept);
     EXPECT_EQ(activeArea().text(), "<HR SIZE=5 WIDTH=50% ALIGN=Left>\r\n");
 }
 
@@ -143,7 +143,7 @@ TEST_F(Rule, CancelUnloadsSoTheNextShowingStartsAfresh) {
         d.sizeChanged("9");
         d.cancel();
     });
-    EXPECT_EQ(state.ruleDialog, nullptr);
+    EXPECT_EQ(state.dialogs.rule, nullptr);
     EXPECT_EQ(activeArea().text(), "x SEL<HR SIZE=5% ALIGN=Right>\r\n y");
     // The capture of this showing, the insertion of the last one.
     EXPECT_EQ(state.undo.replacedStart, 0);
@@ -163,7 +163,7 @@ TEST_F(Rule, CloseBoxUnloadsLikeCancel) {
         d.widthChanged("3");
         d.closeBox();
     });
-    EXPECT_EQ(state.ruleDialog, nullptr);
+    EXPECT_EQ(state.dialogs.rule, nullptr);
     EXPECT_EQ(activeArea().text(), "x SEL y");
     EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
 }

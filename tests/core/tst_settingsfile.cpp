@@ -15,7 +15,7 @@ using SettingsFile = EditorFixture;
 
 QStringList recentPaths(const EditorState& state) {
     QStringList paths;
-    for (const RecentEntry& e : state.view.recentEntries) paths << e.path;
+    for (const RecentEntry& e : state.recent.entries) paths << e.path;
     return paths;
 }
 
@@ -97,7 +97,7 @@ TEST_F(SettingsFile, ReaderTable) {
         EXPECT_EQ(fresh.settings.email, c.settings.email);
         EXPECT_EQ(fresh.settings.browserPath, c.settings.browserPath);
         EXPECT_EQ(recentPaths(fresh), c.recent);
-        EXPECT_EQ(fresh.view.recentSeparatorVisible, c.separator);
+        EXPECT_EQ(fresh.recent.separatorVisible, c.separator);
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(SettingsFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(read.settings.company, "");
     EXPECT_EQ(read.settings.email, written.settings.email);
     EXPECT_EQ(read.settings.browserPath, written.settings.browserPath);
-    EXPECT_TRUE(read.view.recentSeparatorVisible);
+    EXPECT_TRUE(read.recent.separatorVisible);
 }
 
 TEST_F(SettingsFile, AWindows1252FileIsWrittenBackInWindows1252) {

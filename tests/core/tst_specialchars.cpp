@@ -135,7 +135,7 @@ TEST_F(Palette, ClickHidesItAndKeepsItLoaded) {
     openWindow("doc", "");
     clickNext("Command1", QString::fromUtf8("©"));
     run("mnuCharEntities");
-    const SpecialCharDialog* first = state.specialCharDialog.get();
+    const SpecialCharDialog* first = state.dialogs.specialChar.get();
     ASSERT_TRUE(first);
     // A kept palette is not loaded again: the record's inserted text stays.
     state.undo.insertedText = "earlier";
@@ -143,7 +143,7 @@ TEST_F(Palette, ClickHidesItAndKeepsItLoaded) {
     clickNext("Command30", "|");
     run("imgCharacter");
     EXPECT_EQ(activeArea().text(), "&#169&#124");
-    EXPECT_EQ(state.specialCharDialog.get(), first);
+    EXPECT_EQ(state.dialogs.specialChar.get(), first);
     EXPECT_EQ(state.undo.insertedText, "earlier");
 }
 
@@ -152,7 +152,7 @@ TEST_F(Palette, CloseBoxUnloadsItAndInsertsNothing) {
     host.runDialog([](Dialog& d) { d.closeBox(); });
     run("imgCharacter");
     EXPECT_EQ(activeArea().text(), "text");
-    EXPECT_FALSE(state.specialCharDialog);
+    EXPECT_FALSE(state.dialogs.specialChar);
     state.undo.insertedText = "earlier";
     clickNext("Image1");
     run("imgCharacter");  // loaded afresh
@@ -176,7 +176,7 @@ TEST_F(Palette, UndoAfterTheFirstClickPutsTheSelectionBackInFront) {
 TEST_F(Palette, OpenersNeedADocument) {
     run("imgCharacter");
     run("mnuCharEntities");  // a scripted step would be needed if either opened it
-    EXPECT_FALSE(state.specialCharDialog);
+    EXPECT_FALSE(state.dialogs.specialChar);
 }
 
 }  // namespace

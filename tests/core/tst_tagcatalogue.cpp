@@ -111,7 +111,7 @@ TEST_F(Catalogue, AClickInTheEmptyListClosesItAndInsertsNothing) {
     show([](TagsDialog& d) { d.listClicked({}); });
     EXPECT_EQ(activeArea().text(), "text");
     EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
-    ASSERT_NE(state.tagsDialog, nullptr);  // hidden, still loaded
+    ASSERT_NE(state.dialogs.tags, nullptr);  // hidden, still loaded
 }
 
 TEST_F(Catalogue, OkMarksUnsavedAndLeavesTheText) {
@@ -123,7 +123,7 @@ TEST_F(Catalogue, OkMarksUnsavedAndLeavesTheText) {
     });
     EXPECT_EQ(activeArea().text(), "text");
     EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Unsaved);
-    EXPECT_NE(state.tagsDialog, nullptr);
+    EXPECT_NE(state.dialogs.tags, nullptr);
 }
 
 TEST_F(Catalogue, AfterAPickTheNextShowingHasTheSameListAndSelection) {
@@ -132,7 +132,7 @@ TEST_F(Catalogue, AfterAPickTheNextShowingHasTheSameListAndSelection) {
         d.categoryClicked(2);
         d.listClicked({4});
     });
-    const TagsDialog* kept = state.tagsDialog.get();
+    const TagsDialog* kept = state.dialogs.tags.get();
     show([](TagsDialog& d) {
         EXPECT_FALSE(d.isDone());
         EXPECT_EQ(d.header(), "[List tags]");
@@ -141,7 +141,7 @@ TEST_F(Catalogue, AfterAPickTheNextShowingHasTheSameListAndSelection) {
         EXPECT_FALSE(d.pick());
         d.listClicked({1, 4});  // <UL></UL> added with Ctrl
     });
-    EXPECT_EQ(state.tagsDialog.get(), kept);
+    EXPECT_EQ(state.dialogs.tags.get(), kept);
     EXPECT_EQ(activeArea().text(), "<LI></LI><UL></UL>");
 }
 
@@ -151,7 +151,7 @@ TEST_F(Catalogue, TheCloseBoxUnloadsItAndInsertsNothing) {
         d.categoryClicked(3);
         d.closeBox();
     });
-    EXPECT_EQ(state.tagsDialog, nullptr);
+    EXPECT_EQ(state.dialogs.tags, nullptr);
     EXPECT_EQ(activeArea().text(), "text");
     EXPECT_EQ(state.documents.slot(1).saveStatus, SaveStatus::Saved);
     show([](TagsDialog& d) {

@@ -74,4 +74,6 @@ lone=$editor
 start
 until_ok count_main_windows 2
 kill -TERM "$lone" "$editor"
+# Ended before the work folder goes: a closing editor still writes its files there.
+wait "$lone" "$editor" || true
 echo "instance passed"

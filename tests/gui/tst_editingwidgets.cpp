@@ -229,7 +229,7 @@ TEST_F(EditingWidgets, PaletteInsertsHidesAndIsKept) {
     });
     click("imgCharacter");
     EXPECT_EQ(area.text(), "a &#233 b");
-    const SpecialCharDialog* kept = window.state().specialCharDialog.get();
+    const SpecialCharDialog* kept = window.state().dialogs.specialChar.get();
     ASSERT_TRUE(kept);
 
     atModal("frmSpecialChar", [](QWidget* palette) {
@@ -237,12 +237,12 @@ TEST_F(EditingWidgets, PaletteInsertsHidesAndIsKept) {
     });
     trigger("mnuCharEntities");
     EXPECT_EQ(area.text(), "a &#233&#38 b");
-    EXPECT_EQ(window.state().specialCharDialog.get(), kept);
+    EXPECT_EQ(window.state().dialogs.specialChar.get(), kept);
 
     atModal("frmSpecialChar", [](QWidget* palette) { palette->close(); });
     click("imgCharacter");
     EXPECT_EQ(area.text(), "a &#233&#38 b");
-    EXPECT_FALSE(window.state().specialCharDialog);
+    EXPECT_FALSE(window.state().dialogs.specialChar);
 }
 
 TEST_F(EditingWidgets, PaletteFormHoldsEveryPlaceInItsFrame) {

@@ -69,9 +69,9 @@ TEST_F(PrintingWidgets, PageSetupShowsItsControlsTakesDigitsOnlyAndStoresOnOk) {
     });
     trigger("mnuPageSetup");
     EXPECT_TRUE(played);
-    EXPECT_EQ(window.state().leftMargin, 0);
-    EXPECT_EQ(window.state().topMargin, 250);
-    EXPECT_EQ(window.state().printOrientation, PrintOrientation::Landscape);
+    EXPECT_EQ(window.state().print.leftMargin, 0);
+    EXPECT_EQ(window.state().print.topMargin, 250);
+    EXPECT_EQ(window.state().print.orientation, PrintOrientation::Landscape);
 }
 
 TEST_F(PrintingWidgets, PageSetupPrintButtonPrintsAndStaysOpen) {
@@ -97,7 +97,7 @@ TEST_F(PrintingWidgets, ToolbarPrinterPrintsAtOnceAndDoesNothingWithoutADocument
 
 TEST_F(PrintingWidgets, MenuPrintShowsThePrintDialogAndCancelPrintsNothing) {
     openDocument("page.html", "text");
-    window.state().printOrientation = PrintOrientation::Landscape;
+    window.state().print.orientation = PrintOrientation::Landscape;
     bool shown = false;
     atModal<QPrintDialog>({}, [&](QPrintDialog* d) {
         shown = true;
@@ -111,7 +111,7 @@ TEST_F(PrintingWidgets, MenuPrintShowsThePrintDialogAndCancelPrintsNothing) {
 
 TEST_F(PrintingWidgets, MarginsThatFitNothingShowPrintingError) {
     openDocument("page.html", "text");
-    window.state().leftMargin = 999;
+    window.state().print.leftMargin = 999;
     QString text, title;
     atModal<QMessageBox>({}, [&](QMessageBox* box) {
         text = box->text();
@@ -160,7 +160,7 @@ TEST_F(PrintingChoices, PreviewShowsTheWholeDocumentAndLeavesThePrinterAsItWas) 
     // As a print of pages 2 to 3 from the print dialog leaves it.
     device.setPrintRange(QPrinter::PageRange);
     device.setFromTo(2, 3);
-    window.state().printOrientation = PrintOrientation::Landscape;
+    window.state().print.orientation = PrintOrientation::Landscape;
     int pages = -1;
     QPageLayout::Orientation shown = QPageLayout::Portrait;
     atModal<QPrintPreviewDialog>("frmPrintPreview", [&](QPrintPreviewDialog* d) {

@@ -168,7 +168,7 @@ TEST_F(TableWidgets, TheRuleFormInsertsAndKeepsItsValuesUntilCancel) {
         press(d, "cmdCancel");
     });
     trigger("mnuRuleLine");
-    EXPECT_EQ(window.state().ruleDialog, nullptr);
+    EXPECT_EQ(window.state().dialogs.rule, nullptr);
 
     atModal("frmHR", [](QWidget* d) {
         EXPECT_TRUE(child<QLineEdit>(d, "txtSize")->text().isEmpty());
@@ -200,7 +200,7 @@ TEST_F(TableWidgets, TheCatalogueInsertsAPickAndIsKeptUntilItsCloseBox) {
     trigger("mnuAllTags");
     EXPECT_EQ(area.text(), "a <B></B> b");
     EXPECT_EQ(area.selStart(), 9);
-    const TagsDialog* kept = window.state().tagsDialog.get();
+    const TagsDialog* kept = window.state().dialogs.tags.get();
     ASSERT_NE(kept, nullptr);
 
     // Shown again as it was; the entry already chosen is chosen again by a click.
@@ -213,7 +213,7 @@ TEST_F(TableWidgets, TheCatalogueInsertsAPickAndIsKeptUntilItsCloseBox) {
     });
     trigger("mnuAllTags");
     EXPECT_EQ(area.text(), "a <B></B><B></B> b");
-    EXPECT_EQ(window.state().tagsDialog.get(), kept);
+    EXPECT_EQ(window.state().dialogs.tags.get(), kept);
 
     atModal("frmTags", [&](QWidget* d) {
         auto* list = child<QListWidget>(d, "lstTags");
@@ -227,7 +227,7 @@ TEST_F(TableWidgets, TheCatalogueInsertsAPickAndIsKeptUntilItsCloseBox) {
 
     atModal("frmTags", [](QWidget* d) { d->close(); });
     trigger("mnuAllTags");
-    EXPECT_EQ(window.state().tagsDialog, nullptr);
+    EXPECT_EQ(window.state().dialogs.tags, nullptr);
     EXPECT_EQ(area.text(), "a <B></B><B></B><B></B> b");
 
     atModal("frmTags", [](QWidget* d) {
@@ -237,7 +237,7 @@ TEST_F(TableWidgets, TheCatalogueInsertsAPickAndIsKeptUntilItsCloseBox) {
     });
     trigger("mnuAllTags");
     EXPECT_EQ(area.text(), "a <B></B><B></B><B></B> b");
-    EXPECT_NE(window.state().tagsDialog, nullptr);
+    EXPECT_NE(window.state().dialogs.tags, nullptr);
 }
 
 }  // namespace
