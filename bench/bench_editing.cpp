@@ -9,7 +9,7 @@
 #include "app/mainwindow.h"
 #include "benchwindow.h"
 #include "editing/striptags.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 
 namespace {

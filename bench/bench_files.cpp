@@ -18,7 +18,7 @@
 #include "benchwindow.h"
 #include "documents/opendocument.h"
 #include "documents/savedocument.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "sidebyside.h"
 #include "state/commonoperations.h"
 

@@ -12,7 +12,7 @@
 #include "app/mainwindow.h"
 #include "editing/findcommands.h"
 #include "editing/undo.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "dialogs/htmlforminputdialog.h"
 #include "dialogs/htmlformoptiondialog.h"
 #include "editing/formcommands.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "dialogs/linksdialog.h"
 #include "dialogs/listdialog.h"
 #include "files/historyfile.h"
-#include "host/qt/qthost.h"
-#include "host/qt/formtable.h"
+#include "qt/qthost.h"
+#include "qt/formtable.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "app/mainwindow.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "sidebyside.h"
 #include "state/commonoperations.h"
 

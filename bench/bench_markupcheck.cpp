@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/mainwindow.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 #include "tools/markupcheck.h"
 

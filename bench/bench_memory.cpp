@@ -16,7 +16,7 @@
 
 #include "app/mainwindow.h"
 #include "documents/opendocument.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "benchwindow.h"
 #include "documents/opendocument.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "printing/printdocument.h"
 #include "state/commonoperations.h"
 

@@ -19,7 +19,7 @@
 #include "documents/journal.h"
 #include "documents/newdocument.h"
 #include "floorwindow.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "sidebyside.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "dialogs/tabledialog.h"
 #include "dialogs/tablerowdialog.h"
 #include "dialogs/tagsdialog.h"
-#include "host/qt/formtable.h"
+#include "qt/formtable.h"
 
 namespace {
 

@@ -15,18 +15,13 @@ level() {
         documents | editing | printing) echo 5 ;;
         tools) echo 6 ;;  # publish and browse build on the document and editing commands
         ui) echo 7 ;;
-        host/qt) echo 8 ;;  # the Qt host builds the forms of ui/
+        qt) echo 8 ;;  # the Qt host builds the forms of ui/
         app) echo 9 ;;
         *) echo "" ;;
     esac
 }
 
-folder_of() {
-    case "$1" in
-        host/qt/*) echo host/qt ;;
-        *) echo "${1%%/*}" ;;
-    esac
-}
+folder_of() { echo "${1%%/*}"; }
 
 status=0
 while IFS= read -r file; do

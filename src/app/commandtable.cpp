@@ -1,7 +1,7 @@
 // The program's commands: every menu item, toolbar button and box, and the menu layout.
 #include "app/commandregistry.h"
 
-#include "app/commandids.h"
+#include "core/commandids.h"
 #include "dialogs/aboutdialog.h"
 #include "documents/closedocument.h"
 #include "documents/configuration.h"

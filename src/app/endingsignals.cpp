@@ -4,7 +4,7 @@
 #include <QObject>
 
 #include "app/mainwindow.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/settingsfile.h"
 
 #ifdef Q_OS_UNIX

@@ -22,7 +22,7 @@
 #include <QWindow>
 
 #include "app/clock.h"
-#include "app/commandids.h"
+#include "core/commandids.h"
 #include "app/deferredstyleicons.h"
 #include "app/firstframe.h"
 #include "app/toolbar.h"
@@ -34,7 +34,7 @@
 #include "documents/opendocument.h"
 #include "editing/tagcompletion.h"
 #include "editing/typing.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 #include "ui/formbase.h"
 #include "ui/widgets.h"

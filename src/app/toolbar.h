@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "app/commandids.h"
+#include "core/commandids.h"
 
 class QComboBox;
 

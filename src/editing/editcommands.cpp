@@ -1,6 +1,7 @@
 // The Edit menu: Cut, Copy, Paste and Delete through the clipboard, and its enabling.
 #include "editing/editcommands.h"
 
+#include "core/commandids.h"
 #include "editing/undo.h"
 #include "state/commonoperations.h"
 
@@ -8,11 +9,11 @@ namespace pageloom {
 
 namespace {
 
-const QString kUndo = QStringLiteral("mnuUndo");
-const QString kCut = QStringLiteral("mnuCut");
-const QString kCopy = QStringLiteral("mnuCopy");
-const QString kPaste = QStringLiteral("mnuPaste");
-const QString kDelete = QStringLiteral("mnuDelete");
+const QString kUndo = QString::fromLatin1(ids::mnuUndo);
+const QString kCut = QString::fromLatin1(ids::mnuCut);
+const QString kCopy = QString::fromLatin1(ids::mnuCopy);
+const QString kPaste = QString::fromLatin1(ids::mnuPaste);
+const QString kDelete = QString::fromLatin1(ids::mnuDelete);
 
 // Clears the clipboard, puts the selection on it and disables Cut and Copy until the
 // Edit menu is opened again.

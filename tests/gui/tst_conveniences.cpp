@@ -18,7 +18,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
-#include "app/commandids.h"
+#include "core/commandids.h"
 #include "app/toolbar.h"
 #include "windowfixture.h"
 

@@ -23,7 +23,7 @@
 #include "dialogs/bodydialog.h"
 #include "dialogs/specialchardialog.h"
 #include "editing/tagcommands.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 #include "ui/bodyform.h"
 #include "ui/specialcharform.h"

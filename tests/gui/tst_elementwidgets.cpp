@@ -25,7 +25,7 @@
 #include "dialogs/imagesdialog.h"
 #include "dialogs/linksdialog.h"
 #include "files/historyfile.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 #include "ui/twips.h"
 

@@ -14,7 +14,7 @@
 #include "app/mainwindow.h"
 #include "documents/filechanges.h"
 #include "files/documentfile.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 
 namespace pageloom {

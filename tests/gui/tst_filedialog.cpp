@@ -18,7 +18,7 @@
 #include "editorfixture.h"
 #include "fakewindows.h"
 #include "files/documentfile.h"
-#include "host/qt/filedialog.h"
+#include "qt/filedialog.h"
 
 namespace pageloom {
 namespace {

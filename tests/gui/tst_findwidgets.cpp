@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "app/mainwindow.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "qtprinters.h"
 #include "state/commonoperations.h"
 #include "windowfixture.h"

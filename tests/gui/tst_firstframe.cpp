@@ -15,7 +15,7 @@
 #include "app/firstframe.h"
 #include "app/mainwindow.h"
 #include "documents/journal.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 
 namespace pageloom {
 namespace {

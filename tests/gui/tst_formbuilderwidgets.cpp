@@ -25,9 +25,9 @@
 #include "dialogs/htmlformtagdialog.h"
 #include "dialogs/htmlformtextareadialog.h"
 #include "dialogs/htmlformhubdialog.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
-#include "host/qt/formtable.h"
+#include "qt/formtable.h"
 
 namespace pageloom {
 namespace {

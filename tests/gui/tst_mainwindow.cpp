@@ -16,7 +16,7 @@
 #include "app/clock.h"
 #include "app/mainwindow.h"
 #include "app/toolbar.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 #include "windowfixture.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "dialogs/newdocumentdialog.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "qtprinters.h"
 #include "scriptedhost.h"
 #include "state/commonoperations.h"

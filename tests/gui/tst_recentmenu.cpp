@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "app/mainwindow.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 
 namespace pageloom {
 namespace {

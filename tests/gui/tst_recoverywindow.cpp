@@ -16,7 +16,7 @@
 #include "documents/journal.h"
 #include "documents/savedocument.h"
 #include "files/journalfolder.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "journaltext.h"
 #include "scriptedhost.h"
 #include "state/commonoperations.h"

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "host/qt/scintillatextarea.h"
+#include "qt/scintillatextarea.h"
 #include "textareacontract.h"
 
 namespace pageloom {

@@ -19,7 +19,7 @@
 #include "windowfixture.h"
 #include "dialogs/ruledialog.h"
 #include "dialogs/tagsdialog.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 
 namespace pageloom {

@@ -16,7 +16,7 @@
 #include <QUrl>
 
 #include "app/mainwindow.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 #include "windowfixture.h"
 #include "tools/help.h"

@@ -17,10 +17,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/commandids.h"
+#include "core/commandids.h"
 #include "app/mainwindow.h"
 #include "app/toolbar.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 #include "windowfixture.h"
 

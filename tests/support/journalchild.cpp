@@ -6,7 +6,7 @@
 
 #include "app/endingsignals.h"
 #include "app/mainwindow.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "journaltext.h"
 #include "state/commonoperations.h"
 

@@ -14,7 +14,7 @@
 #include <type_traits>
 
 #include "app/mainwindow.h"
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 
 namespace pageloom {

@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/commandids.h"
+#include "core/commandids.h"
 
 namespace pageloom {
 

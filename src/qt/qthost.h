@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "host/host.h"
-#include "host/qt/mdidocumentwindows.h"
-#include "host/qt/qtprinter.h"
+#include "qt/mdidocumentwindows.h"
+#include "qt/qtprinter.h"
 
 class QWidget;
 class QDialog;

@@ -1,10 +1,10 @@
 // Which Qt form shows which dialog: the one table of the program's forms.
-#include "host/qt/formtable.h"
+#include "qt/formtable.h"
 
 #include <typeindex>
 #include <unordered_map>
 
-#include "host/qt/pagepreviewform.h"
+#include "qt/pagepreviewform.h"
 #include "ui/aboutform.h"
 #include "ui/bodyform.h"
 #include "ui/checkmarkupform.h"

@@ -1,5 +1,5 @@
 // The printer over QPrinter and QPainter, in twips.
-#include "host/qt/qtprinter.h"
+#include "qt/qtprinter.h"
 
 #include <QPageLayout>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The open and save file dialogs, filtering by each entry's own pattern.
-#include "host/qt/filedialog.h"
+#include "qt/filedialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,5 +1,5 @@
 // The real host: Qt's message boxes, common dialogs, clipboard, processes and files.
-#include "host/qt/qthost.h"
+#include "qt/qthost.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,8 +24,8 @@
 #include <QUrl>
 
 #include "dialogs/finddialog.h"
-#include "host/qt/filedialog.h"
-#include "host/qt/formtable.h"
+#include "qt/filedialog.h"
+#include "qt/formtable.h"
 
 namespace pageloom {
 

@@ -1,5 +1,5 @@
 // The document's text control: QScintilla under the TextArea contract.
-#include "host/qt/scintillatextarea.h"
+#include "qt/scintillatextarea.h"
 
 #include "host/textsearch.h"
 

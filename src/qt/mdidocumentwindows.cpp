@@ -1,5 +1,5 @@
 // The document windows as MDI children of the main window.
-#include "host/qt/mdidocumentwindows.h"
+#include "qt/mdidocumentwindows.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The Qt form of frmPagePreview: the active document drawn by QTextBrowser.
-#include "host/qt/pagepreviewform.h"
+#include "qt/pagepreviewform.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "host/qt/mdidocumentwindows.h"
+#include "qt/mdidocumentwindows.h"
 #include "tools/markupcheck.h"
 #include "ui/widgets.h"
 

@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "host/documentwindows.h"
-#include "host/qt/scintillatextarea.h"
+#include "qt/scintillatextarea.h"
 
 namespace pageloom {
 
