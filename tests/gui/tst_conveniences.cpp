@@ -40,29 +40,29 @@ class Conveniences : public WindowFixture {
         ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == &w->textArea(); }));
     }
     QString saveLabel() { return window.findChild<QLabel*>("lblSaveStatus")->text(); }
-    // Answers every message box shown with the buttons in turn, recording the texts.
+    // Answers every message box shown with the buttons in turn, recording the texts. Each
+    // step schedules the next with the window as its context, so nothing outlives the test
+    // and no step holds itself.
     void answerBoxes(QList<QMessageBox::StandardButton> buttons) {
-        auto queue = std::make_shared<QList<QMessageBox::StandardButton>>(std::move(buttons));
-        std::shared_ptr<std::function<void()>> answer = std::make_shared<std::function<void()>>();
-        *answer = [this, queue, answer] {
+        answerNext(std::make_shared<QList<QMessageBox::StandardButton>>(std::move(buttons)), 0);
+    }
+    void answerNext(std::shared_ptr<QList<QMessageBox::StandardButton>> queue, int delay) {
+        QTimer::singleShot(delay, &window, [this, queue] {
             if (queue->isEmpty()) return;
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 asked << box->text();
                 box->button(queue->takeFirst())->click();
             }
-            QTimer::singleShot(10, *answer);
-        };
-        QTimer::singleShot(0, *answer);
+            answerNext(queue, 10);
+        });
     }
     // Looks at the file dialog once it is up, then takes its answer: a file, or Cancel.
-    void atFileDialog(std::function<void(QFileDialog*)> act) {
-        std::shared_ptr<std::function<void()>> look = std::make_shared<std::function<void()>>();
-        *look = [act, look] {
+    void atFileDialog(std::function<void(QFileDialog*)> act, int delay = 0) {
+        QTimer::singleShot(delay, &window, [this, act] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return void(QTimer::singleShot(10, *look));
+            if (!dialog) return atFileDialog(act, 10);
             act(dialog);
-        };
-        QTimer::singleShot(0, *look);
+        });
     }
     // The completion list QScintilla shows, with its entries; empty when none is shown.
     static QStringList shownList(ScintillaTextArea& area) {
