@@ -73,4 +73,8 @@ lone=$editor
 start
 until_ok count_main_windows 2
 kill -TERM "$lone" "$editor"
+# Both gone before their folder is removed: one still ending writes into it.
+gone() { ! kill -0 "$1" 2>/dev/null; }
+until_ok gone "$lone"
+until_ok gone "$editor"
 echo "instance passed"
