@@ -74,6 +74,8 @@ lone=$editor
 start
 until_ok count_main_windows 2
 kill -TERM "$lone" "$editor"
-# Ended before the work folder goes: a closing editor still writes its files there.
-wait "$lone" "$editor" || true
+# Both gone before their folder is removed: one still ending writes into it.
+gone() { ! kill -0 "$1" 2>/dev/null; }
+until_ok gone "$lone"
+until_ok gone "$editor"
 echo "instance passed"

@@ -14,13 +14,13 @@ cp "$program" "$work/pageloom"
 
 start
 focus '^Pageloom$'
-# Nothing to recover: no question at a first start.
-sleep 0.5
-no_window_named '^Recover documents$' || fail "recovery offered with nothing to recover"
 key ctrl+n
 until_ok window_named '^Create a New File $'
 key Return
 until_ok no_window_named '^Create a New File $'
+# Nothing to recover: no question at a first start. It would be asked as the first frame
+# is drawn, before the window takes keys: a window that has answered Ctrl+N is past it.
+no_window_named '^Recover documents$' || fail "recovery offered with nothing to recover"
 focus '^Pageloom$'
 xdotool type --delay 50 'hello'
 until_ok journalled
@@ -29,7 +29,12 @@ first=$editor
 (cd "$work" && exec ./pageloom --new-instance >>"$work/program.log" 2>&1) &
 second=$!
 until_ok two_main_windows
-sleep 1
+# Past its start-up once it has answered Ctrl+N, as the first start above.
+xdotool windowfocus --sync "$(xdotool search --all --onlyvisible --pid "$second" --name '^Pageloom$' | head -1)"
+key ctrl+n
+until_ok xdotool search --onlyvisible --pid "$second" --name '^Create a New File $'
+key Escape
+until_ok no_window_named '^Create a New File $'
 no_window_named '^Recover documents$' || fail "a running instance's journal was offered"
 kill -TERM "$second"
 for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done

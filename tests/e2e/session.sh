@@ -25,10 +25,10 @@ key c
 until_ok window_named '^Configuration$'
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Configuration$' | head -1)"
 key ctrl+s
-sleep 1
-[ ! -e "$work/Untitle1.html" ] || fail "Ctrl+S in the Configuration window saved the document"
 key Escape
+# The window handles its keys in order: once Escape has closed it, Ctrl+S has been handled.
 until_ok no_window_named '^Configuration$'
+[ ! -e "$work/Untitle1.html" ] || fail "Ctrl+S in the Configuration window saved the document"
 refocus
 key ctrl+s
 until_ok test -s "$work/Untitle1.html"

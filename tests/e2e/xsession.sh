@@ -42,11 +42,11 @@ focus() {
   sleep 0.2
 }
 key() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
-# "&File" and "&Format" share their access key, so Alt+F alternates between them: the
-# File menu is opened with the mouse, at the left end of the menu bar.
+# "&File" and "&Format" share their access key, so Alt+F alternates between them. The Edit
+# menu's key is its own, and the File menu is the one left of it.
 file_menu() {
-  xdotool mousemove --window "$(xdotool search --onlyvisible --name '^Pageloom$' | head -1)" 15 8 click 1
-  sleep 0.3
+  key alt+e
+  key Left
 }
 
 # Xvfb picks a free display itself and names it once it is ready, so two runs at once

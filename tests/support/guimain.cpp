@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "filetests.h"
+
 namespace {
 
 // Each test gets fresh per-user data and configuration folders, never the user's: a main
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    if (!pageloom::selectTestsOfFile(argc, argv)) return 1;
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDataFolder);
     return RUN_ALL_TESTS();
 }
