@@ -27,7 +27,7 @@ QString pageOf(qsizetype bytes) {
 // A document in the shown main window, in folders of its own; each command waits for the
 // paint it causes.
 class LargeDocument {
-public:
+  public:
     explicit LargeDocument(qsizetype bytes = 63999) : m_window(m_dir.path()) {
         if (!showAndPaint(m_window)) qWarning("window not shown");
         pageloom::MdiDocumentWindow* w = m_window.host().windows().create();
@@ -67,7 +67,7 @@ public:
     }
     static void paint() { QApplication::processEvents(); }
 
-private:
+  private:
     OwnFolders m_folders;
     QTemporaryDir m_dir;
     pageloom::MainWindow m_window;
@@ -111,7 +111,8 @@ void BM_WrapThenUndoOn63999Bytes(benchmark::State& state) {
         doc.run("mnuUndo");  // redo
         doc.run("mnuUndo");
     }
-    state.counters["commands"] = benchmark::Counter(4, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["commands"] =
+        benchmark::Counter(4, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_WrapThenUndoOn63999Bytes)->Unit(benchmark::kMicrosecond);
 
@@ -130,7 +131,13 @@ void BM_TypedKey(benchmark::State& state) {
     LargeDocument::paint();
     state.counters["keys"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_TypedKey)->Args({1024, 1})->Args({4096, 1})->Args({16384, 1})->Args({63999, 1})->Args({1024, 0})->Args({63999, 0})
+BENCHMARK(BM_TypedKey)
+    ->Args({1024, 1})
+    ->Args({4096, 1})
+    ->Args({16384, 1})
+    ->Args({63999, 1})
+    ->Args({1024, 0})
+    ->Args({63999, 0})
     ->Unit(benchmark::kMicrosecond);
 
 // The completion list at the end of a 64 KB page: from the key that asks for it ("B" after
@@ -147,8 +154,10 @@ void BM_CompletionList(benchmark::State& state) {
         state.PauseTiming();
         doc.type(Qt::Key_Less, QStringLiteral("<"));
         state.ResumeTiming();
-        if (endTag) doc.type(Qt::Key_Slash, QStringLiteral("/"));
-        else doc.type(Qt::Key_B, QStringLiteral("B"));
+        if (endTag)
+            doc.type(Qt::Key_Slash, QStringLiteral("/"));
+        else
+            doc.type(Qt::Key_B, QStringLiteral("B"));
         state.PauseTiming();
         if (!doc.completionShown()) state.SkipWithError("no completion list");
         doc.type(Qt::Key_Backspace, {});
@@ -168,7 +177,13 @@ void BM_StripTags(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_StripTags)
-    ->Arg(64 << 10)->Arg(1 << 20)->Arg(2 << 20)->Arg(4 << 20)->Arg(6 << 20)->Arg(8 << 20)->Arg(10 << 20)
+    ->Arg(64 << 10)
+    ->Arg(1 << 20)
+    ->Arg(2 << 20)
+    ->Arg(4 << 20)
+    ->Arg(6 << 20)
+    ->Arg(8 << 20)
+    ->Arg(10 << 20)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -1,18 +1,17 @@
 // Opening the largest file Open takes (63999 bytes) into a shown window until it is
 // painted, beside a bare Scintilla doing the same, and saving it.
-#include <benchmark/benchmark.h>
-
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QMdiSubWindow>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 
 #include "benchwindow.h"
@@ -27,7 +26,7 @@ namespace {
 // The Qt host whose Open dialog picks the prepared file at once; a message box would
 // wait for a click, so messages are only counted.
 class PickingHost : public pageloom::QtHost {
-public:
+  public:
     using QtHost::QtHost;
     std::optional<QString> openFileDialog(const pageloom::FileDialogRequest&) override {
         return file;
@@ -89,7 +88,8 @@ void BM_OpenLargestFile(benchmark::State& state) {
         pageloom::openDocument(f.editor, f.host);
         QApplication::processEvents();  // laid out and painted
         state.PauseTiming();
-        if (f.editor.openCount() != 1 || f.host.messages) state.SkipWithError("the file did not open");
+        if (f.editor.openCount() != 1 || f.host.messages)
+            state.SkipWithError("the file did not open");
         f.closeAll();
         if (!f.allFreed()) state.SkipWithError("a closed window is still alive");
         state.ResumeTiming();
@@ -148,8 +148,10 @@ void BM_OpenLargestFileInterleaved(benchmark::State& state) {
             const double s = clock.nsecsElapsed() / 1e9;
             opened.add(side, s);
             pair += s;
-            if (side == SideBySide::Bare) f.mdi->closeAllSubWindows();
-            else f.closeAll();
+            if (side == SideBySide::Bare)
+                f.mdi->closeAllSubWindows();
+            else
+                f.closeAll();
             f.freeClosed();
             if (!f.allFreed()) return state.SkipWithError("a closed window is still alive");
         }
@@ -159,7 +161,10 @@ void BM_OpenLargestFileInterleaved(benchmark::State& state) {
     if (f.host.messages) state.SkipWithError("the file did not open");
     opened.report(state);
 }
-BENCHMARK(BM_OpenLargestFileInterleaved)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
+BENCHMARK(BM_OpenLargestFileInterleaved)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(3);
 
 // The whole write: encoding, the temporary file, its sync to disk and the rename.
 void BM_SaveLargestFile(benchmark::State& state) {

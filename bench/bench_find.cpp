@@ -1,9 +1,8 @@
 // Times one F3 from the middle of a 63999-byte document, and Replace All over 1 KB to 64 KB
 // with 20 to 63999 matches, each in the shown main window up to the paint it causes.
-#include <benchmark/benchmark.h>
-
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -43,7 +42,7 @@ struct OwnFolders {
 
 // A document in the shown main window.
 class Document {
-public:
+  public:
     explicit Document(const QString& text) : m_window(m_folders.dir.path()) {
         m_window.show();
         if (!QTest::qWaitForWindowExposed(&m_window)) qWarning("window not exposed");
@@ -64,7 +63,7 @@ public:
         QApplication::processEvents();
     }
 
-private:
+  private:
     OwnFolders m_folders;
     pageloom::MainWindow m_window;
     pageloom::ScintillaTextArea* m_area;
@@ -84,7 +83,8 @@ private:
 // One F3 from the middle: the next "paragraph" after the caret, each round from the middle.
 void BM_FindNext(benchmark::State& state) {
     Document doc(pageWith(63999, 0));
-    const pageloom::FindQuery query{QStringLiteral("paragraph"), {}, state.range(0) != 0, false, true};
+    const pageloom::FindQuery query{
+        QStringLiteral("paragraph"), {}, state.range(0) != 0, false, true};
     const qsizetype middle = doc.area().length() / 2;
     for (auto _ : state) {
         state.PauseTiming();
@@ -124,8 +124,10 @@ void BM_ReplaceAll(benchmark::State& state) {
                   {QStringLiteral("<B>"), QStringLiteral("<STRONG>"), false, false, true});
 }
 BENCHMARK(BM_ReplaceAll)
-    ->Args({1024, 20})->Args({63999, 1254})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Args({1024, 20})
+    ->Args({63999, 1254})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Nothing but matches: 21333 "<B>" in 63999 bytes, one line of 170664 once replaced.
 void BM_ReplaceAllDense(benchmark::State& state) {

@@ -2,9 +2,8 @@
 // window: what each press of Next costs, painted, while the dialog stays open.
 #include <benchmark/benchmark.h>
 
-#include <functional>
-
 #include <QTemporaryDir>
+#include <functional>
 
 #include "app/mainwindow.h"
 #include "benchwindow.h"
@@ -19,14 +18,15 @@ namespace {
 using namespace pageloom;
 
 class FormPage {
-public:
+  public:
     FormPage() : m_window(m_dir.path()) {
         if (!showAndPaint(m_window)) qWarning("window not shown");
         MdiDocumentWindow* w = m_window.host().windows().create();
         w->setCaption(QStringLiteral("bench.html"));
         registerWindow(m_window.state(), QStringLiteral("bench.html"), SaveStatus::Saved);
         m_area = &w->textArea();
-        const QString line = QStringLiteral("<P>Some text in a <B>paragraph</B>, caf\u00e9.</P>\r\n");
+        const QString line =
+            QStringLiteral("<P>Some text in a <B>paragraph</B>, caf\u00e9.</P>\r\n");
         while (m_page.toUtf8().size() + line.toUtf8().size() <= 63999) m_page += line;
         reset();
         m_window.render();
@@ -44,7 +44,7 @@ public:
         };
     }
 
-private:
+  private:
     OwnFolders m_folders;
     QTemporaryDir m_dir;
     MainWindow m_window;

@@ -13,8 +13,8 @@
 #include "dialogs/linksdialog.h"
 #include "dialogs/listdialog.h"
 #include "files/historyfile.h"
-#include "qt/qthost.h"
 #include "qt/formtable.h"
+#include "qt/qthost.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ QByteArray historyOf(int lines) {
 // A program folder holding both history files, and a real host over it.
 struct Fixture {
     Fixture() {
-        for (const QString& name : {pageloom::kUrlHistoryFileName, pageloom::kImageHistoryFileName}) {
+        for (const QString& name :
+             {pageloom::kUrlHistoryFileName, pageloom::kImageHistoryFileName}) {
             QFile f(QDir(dir.path()).filePath(name));
             if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write the history");
             f.write(historyOf(kLines));

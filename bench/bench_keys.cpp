@@ -1,10 +1,9 @@
 // Times a typed letter and its Backspace in the middle of 1 KB and 63999-byte documents,
 // painted, in Pageloom's shown main window against a bare QScintilla window with the same
 // text, lexer, font and line numbers, the two sides in turns; also the painted area per key.
-#include <benchmark/benchmark.h>
-
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,11 +31,11 @@ QString pageOf(qsizetype bytes) {
 
 // Adds up the area of every paint of the widget it watches.
 class PaintedArea : public QObject {
-public:
+  public:
     explicit PaintedArea(QWidget* watched) { watched->installEventFilter(this); }
     qint64 pixels = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
             for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
@@ -131,7 +130,9 @@ void BM_TypedKeyAgainstBare(benchmark::State& state) {
     if (area.text() != text) state.SkipWithError("the text changed");
 }
 BENCHMARK(BM_TypedKeyAgainstBare)
-    ->Arg(1024)->Arg(63999)
-    ->Unit(benchmark::kMicrosecond)->UseRealTime();
+    ->Arg(1024)
+    ->Arg(63999)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -1,10 +1,9 @@
 // Measures the private memory that one, and fifteen, 63999-byte documents add to the
 // shown main window, against the same number of bare QScintilla windows holding the same
 // text; run each side in a process of its own (--benchmark_filter=Bare, =Pageloom).
-#include <benchmark/benchmark.h>
-
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>

@@ -10,8 +10,8 @@
 
 #include "benchwindow.h"
 #include "documents/opendocument.h"
-#include "qt/qthost.h"
 #include "printing/printdocument.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 
 namespace {
@@ -20,7 +20,9 @@ namespace {
 QString largestPage() {
     QString page;
     for (int n = 0; page.size() < pageloom::kLargestOpenedFile; ++n) {
-        page += QStringLiteral("<P ALIGN=CENTER>Paragraph %1 with <B>bold</B> and <I>italic</I> text.</P>\r\n").arg(n);
+        page += QStringLiteral(
+                    "<P ALIGN=CENTER>Paragraph %1 with <B>bold</B> and <I>italic</I> text.</P>\r\n")
+                    .arg(n);
         if (n % 10 == 0) page += QString(150, QLatin1Char('x')) + QStringLiteral("\r\n");
     }
     page.truncate(pageloom::kLargestOpenedFile - 2);

@@ -51,7 +51,7 @@ BENCHMARK(BM_StartUpToShownMainWindowWarm)->Unit(benchmark::kMillisecond);
 
 // The Qt host with a New dialog that the user confirms at once.
 class ConfirmingHost : public pageloom::QtHost {
-public:
+  public:
     using QtHost::QtHost;
     void showDialog(pageloom::Dialog& dialog) override {
         auto& d = static_cast<pageloom::NewDocumentDialog&>(dialog);
@@ -128,6 +128,9 @@ void BM_ProcessStartUpInterleaved(benchmark::State& state) {
     shown.report(state);
     whole.report(state, "whole_");
 }
-BENCHMARK(BM_ProcessStartUpInterleaved)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(20);
+BENCHMARK(BM_ProcessStartUpInterleaved)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(20);
 
 }  // namespace

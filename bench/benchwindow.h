@@ -15,7 +15,7 @@
 // its crash journal there: a document left changed by one window would otherwise be
 // offered, in a modal question, to the next window made.
 class OwnFolders {
-public:
+  public:
     OwnFolders() : m_data(qgetenv("XDG_DATA_HOME")), m_config(qgetenv("XDG_CONFIG_HOME")) {
         qputenv("XDG_DATA_HOME", m_dataDir.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", m_configDir.path().toLocal8Bit());
@@ -27,7 +27,7 @@ public:
     OwnFolders(const OwnFolders&) = delete;
     OwnFolders& operator=(const OwnFolders&) = delete;
 
-private:
+  private:
     QByteArray m_data;
     QByteArray m_config;
     QTemporaryDir m_dataDir;
@@ -38,7 +38,7 @@ private:
 // flushing at once, so the zero timer posted there runs after the flush. (Waiting with
 // QTest would sleep in 10 ms steps and hide what is measured.)
 class FirstFrame : public QObject {
-public:
+  public:
     // `onShown` runs the moment the frame is out, before any work the window queued for then.
     explicit FirstFrame(QWidget& window, std::function<void()> onShown = {})
         : m_window(window), m_onShown(std::move(onShown)) {
@@ -50,7 +50,7 @@ public:
         return m_shown || m_loop.exec() == 0;
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && !m_seen && watched == m_window.windowHandle() &&
             m_window.windowHandle()->isExposed()) {
@@ -64,7 +64,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     QWidget& m_window;
     std::function<void()> m_onShown;
     QEventLoop m_loop;

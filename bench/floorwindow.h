@@ -18,8 +18,9 @@ inline std::unique_ptr<QMainWindow> floorWindow() {
     auto* text = new QsciScintilla;
     text->setLexer(new QsciLexerHTML(text));
     // The menu titles, the two boxes and the clock.
-    text->setText(QStringLiteral("File Edit Insert Format Special Window Help\n"
-                                 "Font Format\nSize\n  09:05  7/3/04\n"));
+    text->setText(
+        QStringLiteral("File Edit Insert Format Special Window Help\n"
+                       "Font Format\nSize\n  09:05  7/3/04\n"));
     mdi->addSubWindow(text)->show();
     window->resize(640, 453);
     return window;

@@ -12,7 +12,7 @@
 #include <vector>
 
 class SideBySide {
-public:
+  public:
     enum Side { Bare = 0, Pageloom = 1 };
 
     // The side that goes k-th (0 or 1) in the given round.
@@ -33,7 +33,7 @@ public:
         state.counters[prefix + "paired_ratio"] = median(ratios);
     }
 
-private:
+  private:
     static double mean(const std::vector<double>& v) {
         return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
     }

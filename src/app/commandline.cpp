@@ -37,8 +37,7 @@ void answerHelpOrVersion(int argc, char** argv) {
     // A failed parse may be one of Qt's own options (-platform ...): the application
     // takes those out, and readCommandLine reports what is left.
     if (!parser.parse(arguments)) return;
-    if (!parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("version")))
-        return;
+    if (!parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("version"))) return;
     nameTheProgram();
     QCoreApplication app(argc, argv);
     parser.process(app);  // prints and ends

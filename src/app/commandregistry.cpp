@@ -13,7 +13,8 @@ CommandRegistry::CommandRegistry(QList<CommandRow> rows, QList<MenuRow> menus,
     : m_rows(std::move(rows)), m_menus(std::move(menus)), m_layout(std::move(layout)) {
     auto claim = [this](const QString& id, int row) {
         if (id.isEmpty()) return m_errors << QStringLiteral("row %1 has no id").arg(row), void();
-        if (m_index.contains(id)) return m_errors << QStringLiteral("%1 is used twice").arg(id), void();
+        if (m_index.contains(id))
+            return m_errors << QStringLiteral("%1 is used twice").arg(id), void();
         m_index.insert(id, row);
     };
     for (int i = 0; i < m_rows.size(); ++i) {
@@ -75,10 +76,13 @@ CommandRegistry::CommandRegistry(QList<CommandRow> rows, QList<MenuRow> menus,
                 placed << line.id;
                 break;
             }
-            case MenuLine::Separator: break;
+            case MenuLine::Separator:
+                break;
             case MenuLine::End:
-                if (openNeeds.isEmpty()) m_errors << QStringLiteral("menu layout ends a menu twice");
-                else openNeeds.removeLast();
+                if (openNeeds.isEmpty())
+                    m_errors << QStringLiteral("menu layout ends a menu twice");
+                else
+                    openNeeds.removeLast();
                 break;
         }
     }
@@ -105,8 +109,7 @@ bool CommandRegistry::run(const QString& id, EditorState& state, Host& host,
     const CommandRow* row = find(id);
     if (!row || !row->run) return false;
     if (row->needs == NeedsDocument::Yes && !state.isActive()) return true;
-    if (!row->enabledBy.isEmpty() && !editItemEnabledNow(state, host, row->enabledBy))
-        return true;
+    if (!row->enabledBy.isEmpty() && !editItemEnabledNow(state, host, row->enabledBy)) return true;
     row->run(state, host, event);
     return true;
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -68,11 +68,11 @@ struct MenuLine {
 };
 
 class CommandRegistry {
-public:
+  public:
     // Checks the rows and the layout: an empty or repeated id or twin, a menu item without
     // a row, a row with a caption but no place, a twin without a slot, a menu item with a
-    // slot but no twin, a slot that is repeated or leaves a gap, or a row with both a snippet and a run, is reported by
-    // errors(). A row with a snippet gets the run that inserts it.
+    // slot but no twin, a slot that is repeated or leaves a gap, or a row with both a snippet and a
+    // run, is reported by errors(). A row with a snippet gets the run that inserts it.
     CommandRegistry(QList<CommandRow> rows, QList<MenuRow> menus, QList<MenuLine> layout);
 
     const QList<CommandRow>& rows() const { return m_rows; }
@@ -86,7 +86,8 @@ public:
     // Runs the command of an event, with the guard of a row that needs a document and
     // the enabling of its enabledBy item.
     // False when no row has a command for it.
-    bool run(const QString& id, EditorState& state, Host& host, const ControlEvent& event = {}) const;
+    bool run(const QString& id, EditorState& state, Host& host,
+             const ControlEvent& event = {}) const;
 
     // The menu items that settle their own enabling when they run, in table order.
     QStringList selfEnablingItems() const;
@@ -99,12 +100,12 @@ public:
     // What is wrong with the rows and the layout; empty when nothing is.
     const QStringList& errors() const { return m_errors; }
 
-private:
+  private:
     QList<CommandRow> m_rows;
     QList<MenuRow> m_menus;
     QList<MenuLine> m_layout;
     QHash<QString, int> m_index;  // id and twin to row
-    QList<int> m_toolbar;  // rows in slot order
+    QList<int> m_toolbar;         // rows in slot order
     QStringList m_documentCommandList;
     QSet<QString> m_documentCommands;
     QStringList m_errors;

@@ -13,16 +13,19 @@ namespace {
 
 // Asks the real style for its picture the first time anything about it is wanted.
 class DeferredIconEngine final : public QIconEngine {
-public:
-    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which) : m_style(style), m_which(which) {}
+  public:
+    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which)
+        : m_style(style), m_which(which) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return icon().pixmap(size, mode, state);
     }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
         return icon().pixmap(size / scale, scale, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -35,7 +38,7 @@ public:
     QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
     QString key() const override { return QStringLiteral("pageloom-deferred"); }
 
-private:
+  private:
     const QIcon& icon() {
         if (!m_loaded && m_style) m_icon = m_style->standardIcon(m_which);
         m_loaded = true;
@@ -49,7 +52,7 @@ private:
 };
 
 class DeferringStyle final : public QProxyStyle {
-public:
+  public:
     using QProxyStyle::QProxyStyle;
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
@@ -66,7 +69,8 @@ void deferRarelyShownStyleIcons() {
     QStyle* current = QApplication::style();
     if (dynamic_cast<DeferringStyle*>(current)) return;
     // The same style the application chose (by platform, -style or the environment).
-    if (QStyle* base = QStyleFactory::create(current->name())) QApplication::setStyle(new DeferringStyle(base));
+    if (QStyle* base = QStyleFactory::create(current->name()))
+        QApplication::setStyle(new DeferringStyle(base));
 }
 
 }  // namespace pageloom

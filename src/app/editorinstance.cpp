@@ -2,15 +2,14 @@
 // session bus and ends.
 #include "app/editorinstance.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTimer>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/mainwindow.h"
 
@@ -43,8 +42,7 @@ QString currentDisplay(const QString& platform) {
 #ifdef PAGELOOM_HAVE_XCB
 xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name),
-                              nullptr),
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -64,8 +62,8 @@ void activateOnX11(QWidget& window) {
     const xcb_window_t root = geometry->root;
     const xcb_atom_t check = atomNamed(c, "_NET_SUPPORTING_WM_CHECK");
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> manager(
-        xcb_get_property_reply(
-            c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr),
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
         &std::free);
     if (manager && xcb_get_property_value_length(manager.get()) > 0) {
         xcb_client_message_event_t event{};
@@ -142,8 +140,8 @@ EditorInstance::~EditorInstance() {
 
 bool EditorInstance::handOver(const QStringList& files) {
     if (!m_connected || m_service || m_name.isEmpty()) return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(m_name, kObjectPath, kInterface,
-                                                       QStringLiteral("Open"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(m_name, kObjectPath, kInterface, QStringLiteral("Open"));
     call << files;
     const QDBusMessage reply =
         QDBusConnection::sessionBus().call(call, QDBus::Block, kHandOverTimeoutMs);
@@ -156,8 +154,7 @@ void EditorInstance::serve(MainWindow& window) {
         bringToFront(window);
         window.openFiles(files);
     };
-    if (!m_service->waiting.isEmpty())
-        m_service->Open(std::exchange(m_service->waiting, {}));
+    if (!m_service->waiting.isEmpty()) m_service->Open(std::exchange(m_service->waiting, {}));
 }
 
 }  // namespace pageloom

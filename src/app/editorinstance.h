@@ -18,19 +18,19 @@ QString editorServiceName(const QString& platform, const QString& display);
 class EditorService : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.pageloom.Pageloom")
-public:
+  public:
     using QObject::QObject;
     // Files arriving before there is a window wait here.
     std::function<void(const QStringList&)> onOpen;
     QStringList waiting;
 
-public slots:
+  public slots:
     // Returns at once: the files open afterwards, so the caller never waits on a question.
     Q_SCRIPTABLE void Open(const QStringList& files);
 };
 
 class EditorInstance {
-public:
+  public:
     // Takes the bus name for this start unless `alone` (--new-instance). Without a
     // session bus every start runs on its own.
     explicit EditorInstance(bool alone);
@@ -45,7 +45,7 @@ public:
     // Files of later starts open in `window`, which comes to the front.
     void serve(MainWindow& window);
 
-private:
+  private:
     EditorService* m_service = nullptr;  // while this start holds the name
     QString m_name;
     bool m_connected = false;

@@ -8,12 +8,12 @@
 #include "state/settingsfile.h"
 
 #ifdef Q_OS_UNIX
-#include <QSocketNotifier>
-
-#include <cerrno>
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
 #endif
 
 namespace pageloom {

@@ -10,13 +10,13 @@ namespace pageloom {
 namespace {
 
 class FirstFrameWatcher final : public QObject {
-public:
+  public:
     FirstFrameWatcher(QWidget& window, std::function<void()> then)
         : QObject(&window), m_window(window), m_then(std::move(then)) {
         window.installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &m_window && event->type() == QEvent::Show && !m_shown) {
             // The native window exists from here on; its expose is painted at once.
@@ -31,7 +31,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     void run() {
         if (!m_then) return;
         std::function<void()> then = std::move(m_then);

@@ -2,8 +2,6 @@
 #include "app/mainwindow.h"
 
 #include <QApplication>
-#include <cmath>
-#include <cstdio>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -20,18 +18,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cmath>
+#include <cstdio>
 
 #include "app/clock.h"
-#include "core/commandids.h"
 #include "app/deferredstyleicons.h"
 #include "app/firstframe.h"
 #include "app/toolbar.h"
+#include "core/commandids.h"
 #include "documents/closedocument.h"
 #include "documents/exiteditor.h"
-#include "editing/editcommands.h"
 #include "documents/filechanges.h"
 #include "documents/journal.h"
 #include "documents/opendocument.h"
+#include "editing/editcommands.h"
 #include "editing/tagcompletion.h"
 #include "editing/typing.h"
 #include "qt/qthost.h"
@@ -158,11 +158,18 @@ MainWindow::MainWindow(const QString& programDirectory) : m_registry(commandRegi
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::activeWindowChanged);
     m_host->quitting = [this] { keepWindowPlace(); };
     // Queued: a window made active inside a command is checked after the command.
-    connect(m_mdi, &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow* w) { if (w) checkFileOnDisk(); }, Qt::QueuedConnection);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState s) { if (s == Qt::ApplicationActive) checkFileOnDisk(); },
-            Qt::QueuedConnection);
+    connect(
+        m_mdi, &QMdiArea::subWindowActivated, this,
+        [this](QMdiSubWindow* w) {
+            if (w) checkFileOnDisk();
+        },
+        Qt::QueuedConnection);
+    connect(
+        qApp, &QGuiApplication::applicationStateChanged, this,
+        [this](Qt::ApplicationState s) {
+            if (s == Qt::ApplicationActive) checkFileOnDisk();
+        },
+        Qt::QueuedConnection);
 
     // The session ending is one more way of closing the main window: it runs Exit.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -224,8 +231,8 @@ void MainWindow::buildStatusStrip(QWidget* strip) {
     row->addStretch();
     strip->setMouseTracking(true);
     strip->installEventFilter(this);
-    strip->setFixedHeight(std::max(twipsToPixels(450, this, Qt::Vertical),
-                                   m_timeLabel->sizeHint().height() + 4));
+    strip->setFixedHeight(
+        std::max(twipsToPixels(450, this, Qt::Vertical), m_timeLabel->sizeHint().height() + 4));
 }
 
 void MainWindow::startUp() {
@@ -309,8 +316,8 @@ void MainWindow::wireToolbar() {
         const QString& name = b.name;
         const CommandRow* row = m_registry.find(name);
         // What a screen reader says: the menu twin's caption, else what the hint names.
-        QString spoken = row && row->twin == name ? QString(row->caption).remove(QLatin1Char('&'))
-                                                  : QString();
+        QString spoken =
+            row && row->twin == name ? QString(row->caption).remove(QLatin1Char('&')) : QString();
         const QString& hint = b.hint;
         if (spoken.isEmpty()) spoken = hint.endsWith(QLatin1Char('.')) ? hint.chopped(1) : hint;
         if (auto* button = m_toolbar->findChild<QToolButton*>(name)) {
@@ -475,8 +482,8 @@ void MainWindow::activeWindowChanged(QMdiSubWindow* window) {
     if (!document || document->isBeingDestroyed()) return;
     const std::optional<int> slot = m_state.documents.findSlot(document->caption());
     if (!slot) return;
-    m_state.view.saveStatus = hasUnsavedSlot(m_state, document->caption()) ? SaveStatus::Unsaved
-                                                                           : SaveStatus::Saved;
+    m_state.view.saveStatus =
+        hasUnsavedSlot(m_state, document->caption()) ? SaveStatus::Unsaved : SaveStatus::Saved;
     render();
 }
 
@@ -485,8 +492,10 @@ void MainWindow::offerCompletion() {
     if (!window) return;
     ScintillaTextArea& area = window->textArea();
     const CompletionOffer offer = completionAt(area);
-    if (offer.entries.isEmpty()) area.hideCompletion();
-    else area.showCompletion(offer.entries);
+    if (offer.entries.isEmpty())
+        area.hideCompletion();
+    else
+        area.showCompletion(offer.entries);
 }
 
 void MainWindow::restoreWindowPlace() {
@@ -558,7 +567,7 @@ void quitAfterFirstFrameIfAsked(MainWindow& window) {
     // On the application, it sees the expose before the window's own watcher does: the
     // report comes before the work kept for the first frame, the end after it.
     class Reporter final : public QObject {
-    public:
+      public:
         explicit Reporter(MainWindow& window) : QObject(&window), m_window(window) {}
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Expose && watched == m_window.windowHandle() &&
@@ -575,7 +584,7 @@ void quitAfterFirstFrameIfAsked(MainWindow& window) {
             return false;
         }
 
-    private:
+      private:
         MainWindow& m_window;
     };
     qApp->installEventFilter(new Reporter(window));

@@ -5,8 +5,8 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "app/menus.h"
 #include "app/commandregistry.h"
+#include "app/menus.h"
 #include "state/editorstate.h"
 
 class QLabel;
@@ -24,7 +24,7 @@ class MdiDocumentWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // programDirectory replaces the program's own directory (tests use a temporary one).
     explicit MainWindow(const QString& programDirectory = {});
     ~MainWindow() override;
@@ -51,11 +51,11 @@ public:
     // active window afterwards.
     void openFiles(const QStringList& paths);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void startUp();
     void buildStatusStrip(QWidget* strip);
     void wireMenus();

@@ -14,7 +14,8 @@ BuiltMenus buildMenus(QMenuBar& bar, const CommandRegistry& registry) {
     for (const MenuLine& line : registry.layout()) {
         switch (line.kind) {
             case MenuLine::Menu: {
-                const QString caption = registry.menu(line.id) ? registry.menu(line.id)->caption : line.id;
+                const QString caption =
+                    registry.menu(line.id) ? registry.menu(line.id)->caption : line.id;
                 QMenu* menu = open.isEmpty() ? bar.addMenu(caption) : open.last()->addMenu(caption);
                 menu->setObjectName(line.id);
                 menu->menuAction()->setObjectName(line.id);
@@ -27,7 +28,8 @@ BuiltMenus buildMenus(QMenuBar& bar, const CommandRegistry& registry) {
                 const CommandRow* row = registry.find(line.id);
                 QAction* action = open.last()->addAction(row ? row->caption : line.id);
                 action->setObjectName(line.id);
-                if (row && !row->shortcut.isEmpty()) action->setShortcut(QKeySequence(row->shortcut));
+                if (row && !row->shortcut.isEmpty())
+                    action->setShortcut(QKeySequence(row->shortcut));
                 built.actions.insert(line.id, action);
                 break;
             }

@@ -1,11 +1,11 @@
 // The toolbar strip: two rows of picture buttons and the two format boxes.
 #include "app/toolbar.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
@@ -24,7 +24,7 @@ namespace {
 // The closed box is narrow; its open list shows every item whole, measured when first
 // opened rather than at start-up.
 class FormatBox final : public QComboBox {
-public:
+  public:
     void showPopup() override {
         if (!m_fitted) {
             m_fitted = true;
@@ -37,18 +37,18 @@ public:
         QComboBox::showPopup();
     }
 
-private:
+  private:
     bool m_fitted = false;
 };
 
 // A picture button of one fixed face: laying it out needs no measuring.
 class FaceButton final : public QToolButton {
-public:
+  public:
     explicit FaceButton(const QSize& face) : m_face(face) { setFixedSize(face); }
     QSize sizeHint() const override { return m_face; }
     QSize minimumSizeHint() const override { return m_face; }
 
-private:
+  private:
     QSize m_face;
 };
 

@@ -25,22 +25,22 @@ QString hintText(int hintCode);
 
 class ToolbarStrip : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ToolbarStrip(QWidget* parent = nullptr);
 
     QComboBox* formatBox() const { return m_format; }
     QComboBox* sizeBox() const { return m_size; }
 
-signals:
+  signals:
     void clicked(const QString& button);
     // hintCode of the button under the pointer, or 0 over the strip between buttons.
     void hovered(int hintCode);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QComboBox* m_format;
     QComboBox* m_size;
 };

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPixmap>
 #include <QPicture>
+#include <QPixmap>
 #include <QResource>
 #include <memory>
 
@@ -68,7 +68,8 @@ void greyOut(QImage& image) {
 
 class ToolbarIconEngine final : public QIconEngine {
   public:
-    explicit ToolbarIconEngine(std::shared_ptr<PictureSource> source) : m_source(std::move(source)) {}
+    explicit ToolbarIconEngine(std::shared_ptr<PictureSource> source)
+        : m_source(std::move(source)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -89,7 +90,10 @@ class ToolbarIconEngine final : public QIconEngine {
         if (scale <= 0) scale = 1.0;
         const bool grey = mode == QIcon::Disabled;
         const QString key = QStringLiteral("%1x%2@%3/%4")
-                                .arg(size.width()).arg(size.height()).arg(scale).arg(int(grey));
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(scale)
+                                .arg(int(grey));
         if (auto it = m_source->pixmaps.constFind(key); it != m_source->pixmaps.constEnd())
             return *it;
         QImage image = m_source->renderedAhead(size, scale);
@@ -117,7 +121,8 @@ QIcon toolbarIcon(const QString& objectName) {
     auto it = sources.find(objectName);
     if (it == sources.end()) {
         // Known by its recording, whether or not that is ever replayed.
-        if (!QResource(QStringLiteral(":/toolbar/%1.pic").arg(objectName)).isValid()) return QIcon();
+        if (!QResource(QStringLiteral(":/toolbar/%1.pic").arg(objectName)).isValid())
+            return QIcon();
         auto source = std::make_shared<PictureSource>();
         source->name = objectName;
         it = sources.insert(objectName, source);

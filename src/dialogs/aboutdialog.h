@@ -6,7 +6,7 @@
 namespace pageloom {
 
 class AboutDialog : public Dialog {
-public:
+  public:
     QString formName() const override { return QStringLiteral("frmAboutPageloom"); }
     QString title() const { return QStringLiteral("Pageloom"); }
     void clicked() { finish(true); }

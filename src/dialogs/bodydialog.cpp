@@ -46,8 +46,8 @@ void BodyDialog::previewDoubleClicked() {
 
 void BodyDialog::pickColour() {
     if (m_target == Background && !m_image.isEmpty() &&
-        m_host.messageBox(kBodyConfirmation, MessageStyle::WarningYesNo, QStringLiteral("Body Color")) !=
-            Answer::Yes)
+        m_host.messageBox(kBodyConfirmation, MessageStyle::WarningYesNo,
+                          QStringLiteral("Body Color")) != Answer::Yes)
         return;
     const std::optional<quint32> chosen = m_host.colourDialog();
     if (!chosen) return;
@@ -88,7 +88,8 @@ void BodyDialog::ok() {
                              {" ALINK=", m_colour[ActiveLink]},
                              {" VLINK=", m_colour[FollowLink]}};
     for (const Piece& p : colours)
-        if (!p.value.isEmpty()) attributes += QLatin1String(p.attribute) + QLatin1Char('#') + p.value;
+        if (!p.value.isEmpty())
+            attributes += QLatin1String(p.attribute) + QLatin1Char('#') + p.value;
     m_attributes = attributes;
 }
 

@@ -10,7 +10,7 @@
 namespace pageloom {
 
 class BodyDialog : public Dialog {
-public:
+  public:
     // The parts of the preview a colour pick works on. The label of Background is
     // lblBackGround; the preview pctBackgroundColor also selects it.
     enum Target { Background = 0, Text = 1, Link = 2, ActiveLink = 3, FollowLink = 4 };
@@ -53,7 +53,7 @@ public:
     // After OK: " BACKGROUND=..." and the colours set, in the tag's order; empty before.
     const QString& attributes() const { return m_attributes; }
 
-private:
+  private:
     void select(int target);
 
     Host& m_host;

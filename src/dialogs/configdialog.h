@@ -10,7 +10,7 @@
 namespace pageloom {
 
 class ConfigDialog : public Dialog {
-public:
+  public:
     // Opening shows the four settings; OK and Browse write them back into settings,
     // which must outlive the dialog, and then call taken (when given).
     ConfigDialog(Settings& settings, Host& host, std::function<void()> taken = {});
@@ -34,7 +34,7 @@ public:
     // cmdBrowser: a chosen program becomes the browser path at once; Cancel keeps it.
     void browse();
 
-private:
+  private:
     Settings& m_settings;
     Host& m_host;
     std::function<void()> m_taken;

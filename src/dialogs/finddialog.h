@@ -21,7 +21,7 @@ enum class FindMode { Find, Replace };
 enum class FindAction { Next, Previous, Replace, ReplaceAll };
 
 class FindDialog : public Dialog {
-public:
+  public:
     // The handler carries out a button's action with the query as it then stands; the
     // dialog knows nothing of the documents it searches.
     using Handler = std::function<void(FindAction, const FindQuery&)>;
@@ -55,7 +55,7 @@ public:
     // cmdClose, Escape and the close box: hidden, the query kept for Find Next.
     void close() { finish(false); }
 
-private:
+  private:
     void act(FindAction action);
 
     Handler m_handler;

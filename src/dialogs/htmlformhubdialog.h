@@ -8,23 +8,23 @@
 namespace pageloom {
 
 class HtmlFormHubDialog : public Dialog {
-public:
+  public:
     // Every piece a builder makes goes to insert, at once.
     HtmlFormHubDialog(Host& host, HtmlFormSnippetSink insert);
 
     QString formName() const override { return QStringLiteral("frmForms"); }
 
     // The five buttons: each shows its builder modally, made afresh.
-    void formTag();    // cmdAttribute, frmFormAttribute
-    void input();      // cmdInput, frmFormInput
-    void textArea();   // cmdTextArea, frmFormTextArea
-    void select();     // cmdSelect, frmFormSelect
-    void optionItem(); // cmdCaption, frmFormOption
+    void formTag();     // cmdAttribute, frmFormAttribute
+    void input();       // cmdInput, frmFormInput
+    void textArea();    // cmdTextArea, frmFormTextArea
+    void select();      // cmdSelect, frmFormSelect
+    void optionItem();  // cmdCaption, frmFormOption
     // OK and Cancel only close; what the builders inserted stays.
     void ok() { finish(true); }
     void cancel() { finish(false); }
 
-private:
+  private:
     template <typename Builder>
     void show();
 

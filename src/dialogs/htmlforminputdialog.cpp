@@ -30,8 +30,8 @@ const QList<InputType>& inputTypes() {
 
 const QStringList& HtmlFormInputDialog::alignItems() {
     static const QStringList items = {
-        QStringLiteral("Left"),   QStringLiteral("Right"),     QStringLiteral("Top"),
-        QStringLiteral("Middle"), QStringLiteral("Bottom"),    QStringLiteral("TextTop"),
+        QStringLiteral("Left"),      QStringLiteral("Right"),    QStringLiteral("Top"),
+        QStringLiteral("Middle"),    QStringLiteral("Bottom"),   QStringLiteral("TextTop"),
         QStringLiteral("AbsMiddle"), QStringLiteral("BaseLine"), QStringLiteral("AbsBottom"),
     };
     return items;
@@ -57,9 +57,8 @@ void HtmlFormInputDialog::typeChosen(int type) {
         InputBox box;
         QString& value;
     };
-    for (const Field& f : {Field{NameBox, m_name}, Field{ValueBox, m_value},
-                           Field{SizeBox, m_size}, Field{MaxLengthBox, m_maxLength},
-                           Field{SrcBox, m_source}})
+    for (const Field& f : {Field{NameBox, m_name}, Field{ValueBox, m_value}, Field{SizeBox, m_size},
+                           Field{MaxLengthBox, m_maxLength}, Field{SrcBox, m_source}})
         if (emptied & f.box) f.value.clear();
 }
 
@@ -108,8 +107,7 @@ void HtmlFormInputDialog::next() {
         return;
     }
     if (!insertField()) return;
-    for (QString* v : {&m_caption, &m_name, &m_value, &m_source, &m_maxLength, &m_size})
-        v->clear();
+    for (QString* v : {&m_caption, &m_name, &m_value, &m_source, &m_maxLength, &m_size}) v->clear();
 }
 
 void HtmlFormInputDialog::ok() {

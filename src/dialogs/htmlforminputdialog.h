@@ -37,7 +37,7 @@ struct InputType {
 const QList<InputType>& inputTypes();
 
 class HtmlFormInputDialog : public Dialog {
-public:
+  public:
     enum Type { Text, CheckBox, Radio, Submit, Reset, Image, Hidden, Password, File };
     enum class Side { Left, Right };
 
@@ -87,7 +87,7 @@ public:
     // The line of the current values: caption and tag, "<BR>", a line break.
     QString line() const;
 
-private:
+  private:
     const InputType& row() const { return inputTypes()[m_type]; }
     // The input snippet; false when an Image has no source (the message is shown).
     bool insertField();

@@ -9,8 +9,8 @@ HtmlFormOptionDialog::HtmlFormOptionDialog(Host& host, HtmlFormSnippetSink inser
     : m_host(host), m_insert(std::move(insert)) {}
 
 QString HtmlFormOptionDialog::line(const QString& item, const QString& value, Indent indent) {
-    QString tag = indent == Indent::ListIndent ? QStringLiteral("   <OPTION")
-                                               : QStringLiteral("<OPTION");
+    QString tag =
+        indent == Indent::ListIndent ? QStringLiteral("   <OPTION") : QStringLiteral("<OPTION");
     if (!value.isEmpty()) tag += QStringLiteral(" VALUE=") + betweenQuoteMarks(value);
     return tag + QLatin1Char('>') + item + kLineBreak;
 }

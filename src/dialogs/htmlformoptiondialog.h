@@ -11,7 +11,7 @@ inline const QString kOptionMissing = QStringLiteral("You must enter your option
 inline const QString kOptionMissingTitle = QStringLiteral("Option");
 
 class HtmlFormOptionDialog : public Dialog {
-public:
+  public:
     HtmlFormOptionDialog(Host& host, HtmlFormSnippetSink insert);
 
     QString formName() const override { return QStringLiteral("frmFormOption"); }
@@ -33,7 +33,7 @@ public:
     enum class Indent { None, ListIndent };
     static QString line(const QString& item, const QString& value, Indent indent);
 
-private:
+  private:
     Host& m_host;
     HtmlFormSnippetSink m_insert;
     QString m_item;

@@ -12,7 +12,7 @@ namespace pageloom {
 inline const QString kSelectNameMissing = QStringLiteral("You must give a name for select field !");
 
 class HtmlFormSelectDialog : public Dialog {
-public:
+  public:
     HtmlFormSelectDialog(Host& host, HtmlFormSnippetSink insert);
 
     QString formName() const override { return QStringLiteral("frmFormSelect"); }
@@ -35,7 +35,7 @@ public:
 
     static HtmlFormSnippet snippet(const QString& name, const QString& size, bool multiple);
 
-private:
+  private:
     Host& m_host;
     HtmlFormSnippetSink m_insert;
     QString m_name;

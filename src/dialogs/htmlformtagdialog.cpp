@@ -14,7 +14,7 @@ const QStringList& HtmlFormTagDialog::enctypeItems() {
 }
 
 HtmlFormSnippet HtmlFormTagDialog::snippet(const QString& action, const QString& method,
-                                   const QString& enctype) {
+                                           const QString& enctype) {
     QString tag = QStringLiteral("<FORM METHOD=") + method + QStringLiteral(" ACTION=") +
                   betweenQuoteMarks(action);
     if (!enctype.isEmpty()) tag += QStringLiteral(" ENCTYPE=") + enctype;

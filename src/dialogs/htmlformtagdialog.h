@@ -12,7 +12,7 @@ namespace pageloom {
 inline const QString kFormActionMissing = QStringLiteral("You must enter the Action !");
 
 class HtmlFormTagDialog : public Dialog {
-public:
+  public:
     HtmlFormTagDialog(Host& host, HtmlFormSnippetSink insert);
 
     QString formName() const override { return QStringLiteral("frmFormAttribute"); }
@@ -37,9 +37,9 @@ public:
 
     // The markup for these values: start tag, an empty line, end tag.
     static HtmlFormSnippet snippet(const QString& action, const QString& method,
-                               const QString& enctype);
+                                   const QString& enctype);
 
-private:
+  private:
     Host& m_host;
     HtmlFormSnippetSink m_insert;
     QString m_action;

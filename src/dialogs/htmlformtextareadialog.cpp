@@ -9,10 +9,10 @@ HtmlFormTextAreaDialog::HtmlFormTextAreaDialog(Host& host, HtmlFormSnippetSink i
     : m_host(host), m_insert(std::move(insert)) {}
 
 QString HtmlFormTextAreaDialog::line(const QString& name, const QString& rows,
-                                 const QString& columns) {
-    return QStringLiteral("<TEXTAREA  Name=") + betweenQuoteMarks(name) +
-           QStringLiteral(" ROWS=") + rows + QStringLiteral(" COLS=") + columns +
-           QStringLiteral("></TEXTAREA><BR>") + kLineBreak;
+                                     const QString& columns) {
+    return QStringLiteral("<TEXTAREA  Name=") + betweenQuoteMarks(name) + QStringLiteral(" ROWS=") +
+           rows + QStringLiteral(" COLS=") + columns + QStringLiteral("></TEXTAREA><BR>") +
+           kLineBreak;
 }
 
 void HtmlFormTextAreaDialog::ok() {

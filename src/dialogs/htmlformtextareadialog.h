@@ -15,7 +15,7 @@ inline const QString kTextAreaColumnsMissing =
     QStringLiteral("You must enter number of columns for this text area !");
 
 class HtmlFormTextAreaDialog : public Dialog {
-public:
+  public:
     HtmlFormTextAreaDialog(Host& host, HtmlFormSnippetSink insert);
 
     QString formName() const override { return QStringLiteral("frmFormTextArea"); }
@@ -35,7 +35,7 @@ public:
 
     static QString line(const QString& name, const QString& rows, const QString& columns);
 
-private:
+  private:
     Host& m_host;
     HtmlFormSnippetSink m_insert;
     QString m_name;

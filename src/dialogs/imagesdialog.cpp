@@ -10,8 +10,8 @@ namespace pageloom {
 
 const QStringList& imageAlignments() {
     static const QStringList alignments = {
-        QStringLiteral("Left"),     QStringLiteral("Right"),     QStringLiteral("Top"),
-        QStringLiteral("Middle"),   QStringLiteral("Bottom"),    QStringLiteral("TextTop"),
+        QStringLiteral("Left"),      QStringLiteral("Right"),    QStringLiteral("Top"),
+        QStringLiteral("Middle"),    QStringLiteral("Bottom"),   QStringLiteral("TextTop"),
         QStringLiteral("ABSMiddle"), QStringLiteral("BaseLine"), QStringLiteral("ABSBottom"),
     };
     return alignments;
@@ -79,10 +79,10 @@ QString ImagesDialog::imageTag() const {
         const QString& value;
     };
     const Attribute attributes[] = {
-        {" ALT= ", m_fields[Alt]},       {" ALIGN=", m_alignment},     {" WIDTH=", m_fields[Width]},
-        {" HEIGHT=", m_fields[Height]},  {" VSPACE=", m_fields[Vspace]},
-        {" HSPACE=", m_fields[Hspace]},  {" BORDER=", m_fields[Border]},
-        {" LOWSRC=", m_fields[Lowsrc]},
+        {" ALT= ", m_fields[Alt]},      {" ALIGN=", m_alignment},
+        {" WIDTH=", m_fields[Width]},   {" HEIGHT=", m_fields[Height]},
+        {" VSPACE=", m_fields[Vspace]}, {" HSPACE=", m_fields[Hspace]},
+        {" BORDER=", m_fields[Border]}, {" LOWSRC=", m_fields[Lowsrc]},
     };
     QString tag = QStringLiteral("<IMG SRC= ") + kQuoteMark + m_source + kQuoteMark;
     for (const Attribute& a : attributes)
@@ -106,8 +106,8 @@ void ImagesDialog::ok() {
     // The history is a convenience: a file that cannot be written never costs the image.
     rewriteHistoryFile(m_history, m_sourceItems);
     const QString image = imageTag();
-    m_result = m_linkTag.isEmpty() ? image
-                                   : m_linkTag + image + m_linkCaption + QStringLiteral("</A>");
+    m_result =
+        m_linkTag.isEmpty() ? image : m_linkTag + image + m_linkCaption + QStringLiteral("</A>");
     finish(true);
 }
 

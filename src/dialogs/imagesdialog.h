@@ -19,7 +19,7 @@ inline const QString kImageSourceMessage = QStringLiteral("You must enter the UR
 const QStringList& imageAlignments();
 
 class ImagesDialog : public Dialog {
-public:
+  public:
     // The text boxes besides the source, in the order their attributes are written.
     enum Field { Alt, Width, Height, Vspace, Hspace, Border, Lowsrc };
     static constexpr int kFields = 7;
@@ -60,7 +60,7 @@ public:
     // The text OK inserts: the IMG tag, or the anchor with the tag and the link's caption.
     const std::optional<QString>& result() const { return m_result; }
 
-private:
+  private:
     Host& m_host;
     HistoryFile m_history;
     QString m_source;

@@ -34,8 +34,10 @@ QString linkOpenTag(const LinkAttributes& link) {
                       : QStringLiteral("<A HREF=") + kQuoteMark + link.prefix + link.url;
     if (!link.port.isEmpty()) tag += QStringLiteral(" :") + link.port;
     tag += kQuoteMark;
-    if (!link.title.isEmpty()) tag += QStringLiteral(" Title=") + kQuoteMark + link.title + kQuoteMark;
-    if (!link.method.isEmpty()) tag += QStringLiteral(" Method=") + kQuoteMark + link.method + kQuoteMark;
+    if (!link.title.isEmpty())
+        tag += QStringLiteral(" Title=") + kQuoteMark + link.title + kQuoteMark;
+    if (!link.method.isEmpty())
+        tag += QStringLiteral(" Method=") + kQuoteMark + link.method + kQuoteMark;
     return tag + QLatin1Char('>');
 }
 
@@ -95,8 +97,7 @@ void LinksDialog::ok() {
     }
     // The history is a convenience: a file that cannot be written never costs the link.
     rewriteHistoryFile(m_history, m_urlItems);
-    const QString tag =
-        linkOpenTag({linkPrefix(m_linkType), m_url, m_port, m_title, m_method});
+    const QString tag = linkOpenTag({linkPrefix(m_linkType), m_url, m_port, m_title, m_method});
     m_result = Result{tag, m_caption, m_url};
     finish(true);
 }

@@ -38,7 +38,7 @@ QString linkOpenTag(const LinkAttributes& link);
 HistoryFile openHistory(Host& host, const QString& fileName);
 
 class LinksDialog : public Dialog {
-public:
+  public:
     // What the caption and URL boxes show at opening.
     struct Start {
         QString caption;
@@ -83,7 +83,7 @@ public:
     // Set by OK; nothing after Cancel or the close box.
     const std::optional<Result>& result() const { return m_result; }
 
-private:
+  private:
     Host& m_host;
     HistoryFile m_history;
     QString m_caption;

@@ -16,13 +16,17 @@ const QString kDefinitionStart = QStringLiteral("<DL");
 
 const QList<ListType>& listTypes() {
     static const QList<ListType> types = {
-        {"Order List(numbered)", "<OL", "</OL>",
+        {"Order List(numbered)",
+         "<OL",
+         "</OL>",
          {QStringLiteral("Default (1,2,3)"), QStringLiteral("Type A (A,B,C)"),
           QStringLiteral("Type a (a,b,c)"), QStringLiteral("Type I (I,II,III)"),
           QStringLiteral("Type i (i,ii,iii)")},
          {QString(), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("I"),
           QStringLiteral("i")}},
-        {"Unordered List(bullet)", "<UL", "</UL>",
+        {"Unordered List(bullet)",
+         "<UL",
+         "</UL>",
          {QStringLiteral("Solid Bullet(Default)"), QStringLiteral("Circle Bullet"),
           QStringLiteral("Square Bullet")},
          {QString(), QStringLiteral("CIRCLE"), QStringLiteral("SQUARE")}},

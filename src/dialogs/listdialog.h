@@ -37,7 +37,7 @@ struct ListOutput {
 };
 
 class ListDialog : public Dialog {
-public:
+  public:
     // Reads urllink.dat and keeps it open for appending (creating it when missing).
     ListDialog(Host& host, ListOutput output);
     ~ListDialog() override;
@@ -78,7 +78,7 @@ public:
     void cancel() { done(false); }
     void closeBox() override { done(false); }
 
-private:
+  private:
     // The type question and the frame; false when the user wants to pick a type first.
     bool typeAndFrame();
     void insertItem();

@@ -7,7 +7,7 @@
 namespace pageloom {
 
 class NewDocumentDialog : public Dialog {
-public:
+  public:
     // Opening empties the texts and the body attributes.
     explicit NewDocumentDialog(Host& host) : m_host(host) {}
 
@@ -26,7 +26,7 @@ public:
     void ok() { finish(true); }
     void cancel() { finish(false); }
 
-private:
+  private:
     Host& m_host;
     QString m_comment;
     QString m_title;

@@ -35,10 +35,14 @@ PageSetupDialog::PageSetupDialog(const PageMargins& margins, PaperOrientation or
 
 int& PageSetupDialog::margin(int which) {
     switch (which) {
-        case Left: return m_margins.left;
-        case Right: return m_margins.right;
-        case Top: return m_margins.top;
-        default: return m_margins.bottom;
+        case Left:
+            return m_margins.left;
+        case Right:
+            return m_margins.right;
+        case Top:
+            return m_margins.top;
+        default:
+            return m_margins.bottom;
     }
 }
 

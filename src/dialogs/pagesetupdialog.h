@@ -29,7 +29,7 @@ struct PreviewRect {
 };
 
 class PageSetupDialog : public Dialog {
-public:
+  public:
     enum Margin { Left = 0, Right = 1, Top = 2, Bottom = 3 };
     static constexpr int kMargins = 4;
 
@@ -60,7 +60,7 @@ public:
     static bool acceptsCharacter(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
     static constexpr int kMarginLength = 3;
 
-private:
+  private:
     void orientationClicked(PaperOrientation orientation);
     void layOut(int inset);
     int& margin(int which);

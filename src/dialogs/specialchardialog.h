@@ -15,8 +15,8 @@ struct CharPlace {
     const char* name;  // objectName: Command1 ... Command95, Image1
     int code;          // the ANSI code it shows
     Frame frame;
-    int row;     // from 1
-    int column;  // from 1
+    int row;                        // from 1
+    int column;                     // from 1
     const char* inserts = nullptr;  // where it departs from "&#" and the code
 
     bool isPicture() const { return code == '&'; }
@@ -28,8 +28,7 @@ struct CharPlace {
 const QList<CharPlace>& charPlaces();
 
 class SpecialCharDialog : public Dialog {
-public:
-
+  public:
     QString formName() const override { return QStringLiteral("frmSpecialChar"); }
 
     // The load step: sets every button's caption.
@@ -44,7 +43,7 @@ public:
     // The close box: closes without inserting; the opener then unloads the palette.
     void closeBox() override { finish(false); }
 
-private:
+  private:
     QHash<QString, QString> m_captions;
     QString m_insertion;
 };

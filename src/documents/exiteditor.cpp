@@ -11,7 +11,8 @@
 namespace pageloom {
 
 bool exitEditor(EditorState& state, Host& host) {
-    if (host.messageBox(QStringLiteral("Are you sure you want to Exit ?"), MessageStyle::QuestionYesNo,
+    if (host.messageBox(QStringLiteral("Are you sure you want to Exit ?"),
+                        MessageStyle::QuestionYesNo,
                         QStringLiteral("Exit Pageloom")) != Answer::Yes)
         return false;
     for (int k = state.openCount(); k > 0; --k)

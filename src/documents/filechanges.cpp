@@ -38,8 +38,9 @@ Answer askOverwriteOrReload(Host& host, const DocumentWindow& window, bool unsav
     QString text = kQuoteMark + window.caption() + kQuoteMark +
                    QStringLiteral(" has been changed by another program");
     if (unsaved) text += QStringLiteral(", and this window has changes of its own");
-    text += QStringLiteral(".\r\rDo you want to overwrite the other program's version with the "
-                           "text in this window ?\r\rYes overwrites the file. No reloads the file");
+    text += QStringLiteral(
+        ".\r\rDo you want to overwrite the other program's version with the "
+        "text in this window ?\r\rYes overwrites the file. No reloads the file");
     text += unsaved ? QStringLiteral(", and the changes in this window are lost.")
                     : QStringLiteral(".");
     text += QStringLiteral(" Cancel does neither.");
@@ -144,18 +145,21 @@ void checkActiveOnDisk(EditorState& state, Host& host) {
     QByteArray onDisk;
     switch (compareWithDisk(documentPath(*window), stamp, true, &onDisk)) {
         case DiskState::Unchanged:
-        case DiskState::Unreadable: return;  // Save says so; nothing to offer here
+        case DiskState::Unreadable:
+            return;  // Save says so; nothing to offer here
         case DiskState::Gone:
-            host.messageBox(kQuoteMark + window->caption() + kQuoteMark +
-                                QStringLiteral(" is no longer on disk: another program has moved "
-                                               "or deleted it.\r\rThe text stays in this window, "
-                                               "marked \"Unsaved\"; save it to write the file again."),
-                            MessageStyle::Warning, kTitle);
+            host.messageBox(
+                kQuoteMark + window->caption() + kQuoteMark +
+                    QStringLiteral(" is no longer on disk: another program has moved "
+                                   "or deleted it.\r\rThe text stays in this window, "
+                                   "marked \"Unsaved\"; save it to write the file again."),
+                MessageStyle::Warning, kTitle);
             // Asked once; a file that comes back later counts as changed.
             state.knownFiles[window->id()] = {absentFile(), true, {}};
             setStatus(state, *window, SaveStatus::Unsaved);
             return;
-        case DiskState::Changed: break;
+        case DiskState::Changed:
+            break;
     }
     if (!onDisk.isEmpty() && onDisk == known->declinedHash) return;
     if (isUnsaved(state, *window)) {
@@ -163,16 +167,22 @@ void checkActiveOnDisk(EditorState& state, Host& host) {
             case Answer::Yes:
                 if (writeDocument(state, host, *window) == SaveOutcome::Failed) showSaveError(host);
                 return;
-            case Answer::No: reload(state, host, *window); return;
-            default: state.knownFiles[window->id()].declinedHash = onDisk; return;
+            case Answer::No:
+                reload(state, host, *window);
+                return;
+            default:
+                state.knownFiles[window->id()].declinedHash = onDisk;
+                return;
         }
     }
     const Answer answer = host.messageBox(
         kQuoteMark + window->caption() + kQuoteMark +
             QStringLiteral(" has been changed by another program.\r\rDo you want to reload it ?"),
         MessageStyle::QuestionYesNo, kTitle);
-    if (answer == Answer::Yes) reload(state, host, *window);
-    else state.knownFiles[window->id()].declinedHash = onDisk;
+    if (answer == Answer::Yes)
+        reload(state, host, *window);
+    else
+        state.knownFiles[window->id()].declinedHash = onDisk;
 }
 
 WriteClearance clearToWrite(EditorState& state, Host& host, DocumentWindow& window) {
@@ -190,7 +200,8 @@ WriteClearance clearToWrite(EditorState& state, Host& host, DocumentWindow& wind
     QByteArray onDisk;
     // Never trust size and time here: an overwrite cannot be taken back.
     switch (compareWithDisk(path, known->stamp, false, &onDisk)) {
-        case DiskState::Changed: break;
+        case DiskState::Changed:
+            break;
         case DiskState::Unreadable:
             return host.messageBox(kQuoteMark + window.caption() + kQuoteMark +
                                        QStringLiteral(" cannot be read, so Pageloom cannot tell "
@@ -200,12 +211,15 @@ WriteClearance clearToWrite(EditorState& state, Host& host, DocumentWindow& wind
                                    MessageStyle::WarningYesNo, kUnreadableTitle) == Answer::Yes
                        ? WriteClearance::Write
                        : WriteClearance::Cancelled;
-        default: return WriteClearance::Write;
+        default:
+            return WriteClearance::Write;
     }
     switch (askOverwriteOrReload(host, window, isUnsaved(state, window))) {
-        case Answer::Yes: return WriteClearance::Write;
+        case Answer::Yes:
+            return WriteClearance::Write;
         case Answer::No:
-            return reload(state, host, window) ? WriteClearance::Reloaded : WriteClearance::Cancelled;
+            return reload(state, host, window) ? WriteClearance::Reloaded
+                                               : WriteClearance::Cancelled;
         default:
             state.knownFiles[window.id()].declinedHash = onDisk;
             return WriteClearance::Cancelled;

@@ -22,8 +22,9 @@ bool isUnsaved(const EditorState& state, const DocumentWindow& window) {
 
 JournalEntry entryOf(const EditorState& state, DocumentWindow& window) {
     const KnownFile known = state.knownFiles.value(window.id());
-    return {window.caption(), documentPath(window), window.baseDirectory(), window.encoding(),
-            window.textArea().text(), known.stamp, known.readOrWritten};
+    return {window.caption(),   documentPath(window),     window.baseDirectory(),
+            window.encoding(),  window.textArea().text(), known.stamp,
+            known.readOrWritten};
 }
 
 struct Found {
@@ -50,8 +51,10 @@ DocumentWindow& reopen(EditorState& state, Host& host, const JournalEntry& entry
     window.textArea().setText(entry.text);
     window.textArea().setSelStart(0);
     // Save then knows whether the file changed since the document last met it.
-    if (entry.readOrWritten) rememberFile(state, window, entry.disk);
-    else rememberNoFile(state, window);
+    if (entry.readOrWritten)
+        rememberFile(state, window, entry.disk);
+    else
+        rememberNoFile(state, window);
     registerWindow(state, entry.caption, SaveStatus::Unsaved);
     state.view.saveStatus = SaveStatus::Unsaved;
     return window;
@@ -134,8 +137,10 @@ void endJournal(EditorState& state) {
 void releaseJournal(EditorState& state) {
     if (!state.journal.folder) return;
     // Nothing to bring back: the folder need not wait for the next start.
-    if (state.journal.folder->keys().isEmpty()) state.journal.folder->removeAll();
-    else state.journal.folder->release();
+    if (state.journal.folder->keys().isEmpty())
+        state.journal.folder->removeAll();
+    else
+        state.journal.folder->release();
 }
 
 void offerRecovery(EditorState& state, Host& host) {
@@ -164,10 +169,15 @@ void offerRecovery(EditorState& state, Host& host) {
     };
     // "The journal of one more document ..." beside documents that come back.
     auto unreadable = [bad](const QString& more) {
-        return bad == 1 ? QStringLiteral("The journal of one%1 document could not be read; it "
-                                         "has been removed.").arg(more)
-                        : QStringLiteral("The journals of %1%2 documents could not be read; "
-                                         "they have been removed.").arg(bad).arg(more);
+        return bad == 1 ? QStringLiteral(
+                              "The journal of one%1 document could not be read; it "
+                              "has been removed.")
+                              .arg(more)
+                        : QStringLiteral(
+                              "The journals of %1%2 documents could not be read; "
+                              "they have been removed.")
+                              .arg(bad)
+                              .arg(more);
     };
     if (found.isEmpty()) {
         if (bad > 0)
@@ -178,8 +188,8 @@ void offerRecovery(EditorState& state, Host& host) {
 
     const QString them = found.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
     const Answer answer = host.messageBox(
-        QStringLiteral("Pageloom did not end normally, and the changes of ") + countOf(found.size()) +
-            QStringLiteral(" were not saved.\r\r") +
+        QStringLiteral("Pageloom did not end normally, and the changes of ") +
+            countOf(found.size()) + QStringLiteral(" were not saved.\r\r") +
             (bad == 0 ? QString() : unreadable(QStringLiteral(" more")) + QStringLiteral("\r\r")) +
             QStringLiteral("Do you want to recover ") + them + QStringLiteral(" ?"),
         MessageStyle::QuestionYesNo, kRecoverTitle);

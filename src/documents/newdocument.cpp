@@ -37,7 +37,8 @@ void newDocument(EditorState& state, Host& host) {
     host.showDialog(dialog);
     state.view.saveStatus.reset();
     if (!dialog.accepted()) return;
-    const QString header = buildPageHeader(dialog.comment(), dialog.title(), dialog.bodyAttributes());
+    const QString header =
+        buildPageHeader(dialog.comment(), dialog.title(), dialog.bodyAttributes());
     host.setCurrentDirectory(host.programDirectory());
     const QString caption = untitledName(state, host);
     DocumentWindow& window = *host.windows().create();

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include "core/markup.h"
-#include "files/documentfile.h"
 #include "documents/filechanges.h"
+#include "files/documentfile.h"
 #include "state/commonoperations.h"
 #include "state/recentfiles.h"
 
@@ -24,8 +24,8 @@ bool refuseSixteenthWindow(EditorState& state, Host& host) {
     return true;
 }
 
-void showDocument(EditorState& state, Host& host, const QString& caption,
-                  const DocumentRead& read, SaveStatus status) {
+void showDocument(EditorState& state, Host& host, const QString& caption, const DocumentRead& read,
+                  SaveStatus status) {
     const DecodedText& content = read.content;
     state.activeMarker = ActiveMarker::Active;
     DocumentWindow& window = *host.windows().create();
@@ -57,14 +57,13 @@ QString dialogStartFolder(EditorState& state, Host& host) {
         const QString folder = QFileInfo(caption).absolutePath();
         if (QFileInfo(folder).isDir()) return QDir::toNativeSeparators(folder);
     }
-    if (!state.lastFolder.isEmpty() && QFileInfo(state.lastFolder).isDir())
-        return state.lastFolder;
+    if (!state.lastFolder.isEmpty() && QFileInfo(state.lastFolder).isDir()) return state.lastFolder;
     return {};
 }
 
 void rememberFolder(EditorState& state, const QString& chosenFile) {
-    state.lastFolder = QDir::toNativeSeparators(
-        QFileInfo(QDir::fromNativeSeparators(chosenFile)).absolutePath());
+    state.lastFolder =
+        QDir::toNativeSeparators(QFileInfo(QDir::fromNativeSeparators(chosenFile)).absolutePath());
 }
 
 namespace {
@@ -80,14 +79,16 @@ void openChosenFile(EditorState& state, Host& host, const QString& chosen, bool 
     // One read judges the file: what it is, its size, then its content.
     const DocumentRead read = readDocumentFile(chosen, kLargestOpenedFile);
     switch (read.status) {
-        case ReadStatus::Read: break;
+        case ReadStatus::Read:
+            break;
         case ReadStatus::Missing:
             if (reportIfMissing) reportMissing(host, chosen);
             return;
         case ReadStatus::TooBig:
-            host.messageBox(QStringLiteral("This file is too big for this editor,") + kLineBreak +
-                                QStringLiteral("please use an other editor program to create Web page !"),
-                            MessageStyle::Warning);
+            host.messageBox(
+                QStringLiteral("This file is too big for this editor,") + kLineBreak +
+                    QStringLiteral("please use an other editor program to create Web page !"),
+                MessageStyle::Warning);
             return;
         case ReadStatus::NotRegular:
         case ReadStatus::Unreadable:

@@ -31,8 +31,7 @@ SaveOutcome writeDocument(EditorState& state, Host& host, DocumentWindow& window
     return outcome;
 }
 
-SaveOutcome writeWindow(Host& host, DocumentWindow& window, const QString& path,
-                        FileStamp* stamp) {
+SaveOutcome writeWindow(Host& host, DocumentWindow& window, const QString& path, FileStamp* stamp) {
     TextEncoding encoding = window.encoding();
     if (!fitsOwnEncoding(window)) {
         // Re-encoding changes every non-ASCII byte of the file: only with the user's word.
@@ -60,8 +59,8 @@ FileDialogRequest saveFileRequest(const QString& fileName) {
 
 void saveDocument(EditorState& state, Host& host) {
     DocumentWindow* window = host.windows().active();
-    const std::optional<int> slot = window ? state.documents.findSlot(window->caption())
-                                           : std::nullopt;
+    const std::optional<int> slot =
+        window ? state.documents.findSlot(window->caption()) : std::nullopt;
     if (!slot) {
         showInternalError(host);
         return;
@@ -82,9 +81,8 @@ void saveDocumentAs(EditorState& state, Host& host) {
     if (!chosen || chosen->isEmpty()) return;
     rememberFolder(state, *chosen);
     const QString name = *chosen;
-    if (QFileInfo::exists(name) &&
-        host.messageBox(replaceExistingFileQuestion(name), MessageStyle::QuestionYesNo) !=
-            Answer::Yes)
+    if (QFileInfo::exists(name) && host.messageBox(replaceExistingFileQuestion(name),
+                                                   MessageStyle::QuestionYesNo) != Answer::Yes)
         return;
     // The new name stays even when the write fails.
     window->setCaption(name);

@@ -59,7 +59,8 @@ void openBodyDialog(EditorState& state, Host& host) {
     BodyDialog dialog(host);
     host.showDialog(dialog);
     if (dialog.accepted())
-        insertSnippet(state, host, QStringLiteral("<BODY") + dialog.attributes() + QLatin1Char('>'));
+        insertSnippet(state, host,
+                      QStringLiteral("<BODY") + dialog.attributes() + QLatin1Char('>'));
 }
 
 void openSpecialCharacters(EditorState& state, Host& host) {

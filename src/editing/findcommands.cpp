@@ -39,10 +39,14 @@ FindOptions optionsOf(const FindQuery& query, bool forward, bool wrap) {
 
 void runAction(EditorState& state, Host& host, FindAction action, const FindQuery& query) {
     switch (action) {
-        case FindAction::Next: return findInDocument(state, host, query, true);
-        case FindAction::Previous: return findInDocument(state, host, query, false);
-        case FindAction::Replace: return replaceMatch(state, host, query);
-        case FindAction::ReplaceAll: return replaceAllMatches(state, host, query);
+        case FindAction::Next:
+            return findInDocument(state, host, query, true);
+        case FindAction::Previous:
+            return findInDocument(state, host, query, false);
+        case FindAction::Replace:
+            return replaceMatch(state, host, query);
+        case FindAction::ReplaceAll:
+            return replaceAllMatches(state, host, query);
     }
 }
 
@@ -79,9 +83,7 @@ bool selectionMatches(TextArea& area, const FindQuery& query) {
 
 void openFind(EditorState& state, Host& host) { showFindDialog(state, host, FindMode::Find); }
 
-void openReplace(EditorState& state, Host& host) {
-    showFindDialog(state, host, FindMode::Replace);
-}
+void openReplace(EditorState& state, Host& host) { showFindDialog(state, host, FindMode::Replace); }
 
 void findNextMatch(EditorState& state, Host& host) {
     if (!activeTextArea(host)) return;
@@ -100,8 +102,8 @@ void findInDocument(EditorState& state, Host& host, const FindQuery& query, bool
         state.view.hint = notFoundHint(query.text);
         return;
     }
-    const bool wrapped = forward ? area->selStart() < origin
-                                 : area->selStart() + area->selLength() > origin;
+    const bool wrapped =
+        forward ? area->selStart() < origin : area->selStart() + area->selLength() > origin;
     state.view.hint = !wrapped ? QString() : forward ? kWrappedToStartHint : kWrappedToEndHint;
 }
 

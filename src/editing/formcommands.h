@@ -7,9 +7,9 @@
 
 namespace pageloom {
 
-// Run only with a document open (its rows need one). Captures the selection for Undo, then shows the hub; every
-// piece the builders make replaces the selection, and the record's inserted text stays
-// empty, so Undo gives back what the first piece replaced and keeps the markup.
+// Run only with a document open (its rows need one). Captures the selection for Undo, then shows
+// the hub; every piece the builders make replaces the selection, and the record's inserted text
+// stays empty, so Undo gives back what the first piece replaced and keeps the markup.
 void openHtmlForms(EditorState& state, Host& host);
 
 // One piece into the active document: replaces the selection, places the caret, marks the

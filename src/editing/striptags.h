@@ -14,9 +14,9 @@ namespace pageloom {
 // has no ">" after it. Any length; linear time.
 std::optional<QString> stripTags(QStringView input);
 
-inline const QString kUnclosedTagMessage =
-    QStringLiteral("The selected text holds a \"<\" without a closing \">\", "
-                   "so no tag was removed.");
+inline const QString kUnclosedTagMessage = QStringLiteral(
+    "The selected text holds a \"<\" without a closing \">\", "
+    "so no tag was removed.");
 
 // imgUnTags (guard-free part): strips the tags of a non-empty selection, the caret after
 // the result. An unclosed "<" leaves text and undo record as they were and says so.

@@ -22,30 +22,16 @@ TagSnippet wrap(const QString& opening, const QString& closing) {
 QList<TagSnippet> buildTagSnippets() {
     const QString& br = kLineBreak;
     QList<TagSnippet> list = {
-        wrap("<H1>", "</H1>"),
-        wrap("<H2>", "</H2>"),
-        wrap("<H3>", "</H3>"),
-        wrap("<H4>", "</H4>"),
-        wrap("<H5>", "</H5>"),
-        wrap("<H6>", "</H6>"),
-        wrap("<B>", "</B>"),
-        wrap("<I>", "</I>"),
-        wrap("<U>", "</U>"),
-        wrap("<CENTER>", "</CENTER>"),
-        wrap("<EM>", "</EM>"),
-        wrap("<STRONG>", "</STRONG>"),
-        wrap("<CODE>", "</CODE>"),
-        wrap("<SAMP>", "</SAMP>"),
-        wrap("<DFN>", "</DFN>"),
-        wrap("<CITE>", "</CITE>"),
-        wrap("<TT>", "</TT>"),
+        wrap("<H1>", "</H1>"),         wrap("<H2>", "</H2>"),     wrap("<H3>", "</H3>"),
+        wrap("<H4>", "</H4>"),         wrap("<H5>", "</H5>"),     wrap("<H6>", "</H6>"),
+        wrap("<B>", "</B>"),           wrap("<I>", "</I>"),       wrap("<U>", "</U>"),
+        wrap("<CENTER>", "</CENTER>"), wrap("<EM>", "</EM>"),     wrap("<STRONG>", "</STRONG>"),
+        wrap("<CODE>", "</CODE>"),     wrap("<SAMP>", "</SAMP>"), wrap("<DFN>", "</DFN>"),
+        wrap("<CITE>", "</CITE>"),     wrap("<TT>", "</TT>"),
     };
     for (int n = 1; n <= 7; ++n) list << wrap(fontSizeOpen(QString::number(n)), kFontSizeClose);
-    list << wrap("<ADDRESS>", "</ADDRESS>")
-         << wrap("<BLOCKQUOTE>", "</BLOCKQUOTE>")
-         << wrap("<BLINK>", "</BLINK>")
-         << wrap("<NOBR>", "</NOBR>")
-         << wrap("<TITLE>", "</TITLE>");
+    list << wrap("<ADDRESS>", "</ADDRESS>") << wrap("<BLOCKQUOTE>", "</BLOCKQUOTE>")
+         << wrap("<BLINK>", "</BLINK>") << wrap("<NOBR>", "</NOBR>") << wrap("<TITLE>", "</TITLE>");
 
     const auto skeleton = [&](const char* list, const char* item, const QString& before) {
         const QString l = QString::fromLatin1(list);
@@ -55,14 +41,10 @@ QList<TagSnippet> buildTagSnippets() {
     const auto [ol, olEnd] = skeleton("OL", "LI", {});
     const auto [ul, ulEnd] = skeleton("UL", "LI", {});
     const auto [dl, dlEnd] = skeleton("DL", "DD", QStringLiteral("<DT>") + br);
-    list << TagSnippet{"<P>", true, br}
-         << TagSnippet{"<HR>", true, br}
-         << TagSnippet{"", true, "<BR>" + br}
-         << TagSnippet{"<BR>", false}
-         << TagSnippet{kListIndent + "<LI>", true}
-         << TagSnippet{"<WBR>", true}
-         << TagSnippet{ol, false, olEnd, true}
-         << TagSnippet{ul, false, ulEnd, true}
+    list << TagSnippet{"<P>", true, br} << TagSnippet{"<HR>", true, br}
+         << TagSnippet{"", true, "<BR>" + br} << TagSnippet{"<BR>", false}
+         << TagSnippet{kListIndent + "<LI>", true} << TagSnippet{"<WBR>", true}
+         << TagSnippet{ol, false, olEnd, true} << TagSnippet{ul, false, ulEnd, true}
          << TagSnippet{dl, false, dlEnd, true};
     Q_ASSERT(list.size() == int(Markup::DefinitionList) + 1);
     return list;

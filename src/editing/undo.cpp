@@ -49,8 +49,8 @@ void undoOrRedo(EditorState& state, Host& host) {
     // Undo replaces the inserted text at its start; Redo the restored text before the caret.
     const qsizetype caret = area.selStart();
     const QString& expected = undo ? record.insertedText : record.replacedText;
-    const qsizetype start = undo ? record.replacedStart
-                                 : std::max<qsizetype>(0, caret - record.replacedText.size());
+    const qsizetype start =
+        undo ? record.replacedStart : std::max<qsizetype>(0, caret - record.replacedText.size());
     const qsizetype length = undo ? record.insertedLength : record.replacedText.size();
     // Edited since: the record no longer describes this text.
     if (area.textRange(start, length) != expected) return;

@@ -1,4 +1,5 @@
-// What the editor last read from or wrote to a document's file, to notice another program's changes.
+// What the editor last read from or wrote to a document's file, to notice another program's
+// changes.
 #include "files/filestamp.h"
 
 #include <QCryptographicHash>
@@ -34,11 +35,15 @@ DiskState compareWithDisk(const QString& path, const FileStamp& stamp, bool quic
     // Bounded and never blocking: a FIFO swapped in or a huge file must not hang a Save.
     const FileRead read = readRegularFile(path, kLargestComparedFile);
     switch (read.status) {
-        case ReadStatus::Read: break;
-        case ReadStatus::Missing: return stamp.exists ? DiskState::Gone : DiskState::Unchanged;
-        case ReadStatus::Unreadable: return DiskState::Unreadable;
+        case ReadStatus::Read:
+            break;
+        case ReadStatus::Missing:
+            return stamp.exists ? DiskState::Gone : DiskState::Unchanged;
+        case ReadStatus::Unreadable:
+            return DiskState::Unreadable;
         case ReadStatus::NotRegular:
-        case ReadStatus::TooBig: return DiskState::Changed;
+        case ReadStatus::TooBig:
+            return DiskState::Changed;
     }
     const QByteArray now = QCryptographicHash::hash(read.bytes, kStampHash);
     if (currentHash) *currentHash = now;

@@ -1,4 +1,5 @@
-// What the editor last read from or wrote to a document's file, to notice another program's changes.
+// What the editor last read from or wrote to a document's file, to notice another program's
+// changes.
 #pragma once
 
 #include <QByteArray>

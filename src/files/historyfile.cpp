@@ -10,10 +10,11 @@
 #include "files/savefile.h"
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace pageloom {
@@ -43,10 +44,13 @@ QByteArray entriesBytes(const QStringList& entries, TextEncoding& encoding, bool
 // The bytes of one entry and its line break in an encoding that holds it.
 qsizetype entrySize(const QString& entry, TextEncoding encoding) {
     switch (encoding) {
-        case TextEncoding::Windows1252: return entry.size() + kLineBreak.size();
+        case TextEncoding::Windows1252:
+            return entry.size() + kLineBreak.size();
         case TextEncoding::Utf16LE:
-        case TextEncoding::Utf16BE: return 2 * (entry.size() + kLineBreak.size());
-        case TextEncoding::Utf8: break;
+        case TextEncoding::Utf16BE:
+            return 2 * (entry.size() + kLineBreak.size());
+        case TextEncoding::Utf8:
+            break;
     }
     return entry.toUtf8().size() + kLineBreak.size();
 }
@@ -203,7 +207,8 @@ bool HistoryAppender::openHandle() {
 }
 
 bool HistoryAppender::replaced() const {
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     if (!m_file.isOpen() || ::fstat(m_file.handle(), &held) != 0) return true;
     if (::lstat(QFile::encodeName(m_path).constData(), &named) != 0) return true;
     return held.st_dev != named.st_dev || held.st_ino != named.st_ino;

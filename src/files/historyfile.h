@@ -52,7 +52,7 @@ bool rewriteHistoryFile(HistoryFile& file, const QStringList& entries);
 
 // A history file kept open for appending while a dialog is shown.
 class HistoryAppender {
-public:
+  public:
     HistoryAppender() = default;
     ~HistoryAppender();
     HistoryAppender(const HistoryAppender&) = delete;
@@ -73,7 +73,7 @@ public:
     // Appenders open in this process; a test checks that every showing closed its own.
     static int openCount();
 
-private:
+  private:
     // Opens path for appending, never through a link and never anything but a regular file.
     bool openHandle();
     // Whether the name stands for another file than the one held open.

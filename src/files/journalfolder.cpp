@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QtGlobal>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QtGlobal>
 #include <algorithm>
 
 #include "files/regularfile.h"
@@ -43,8 +43,7 @@ bool isEntryName(const QString& name) {
 }
 // What the writer leaves of an entry when the process dies during the write.
 bool isEntryTemporaryName(const QString& name) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\.[0-9]+\\.entry\\.pageloom-.{6}$"));
+    static const QRegularExpression pattern(QStringLiteral("^\\.[0-9]+\\.entry\\.pageloom-.{6}$"));
     return pattern.match(name).hasMatch();
 }
 
@@ -94,9 +93,12 @@ std::optional<JournalEntry> decodeJournalEntry(const QByteArray& bytes) {
         if (space < 0) return std::nullopt;
         const QByteArray key = line.left(space);
         const QByteArray value = line.mid(space + 1);
-        if (key == "caption") e.caption = unfield(value);
-        else if (key == "file") e.fileName = unfield(value);
-        else if (key == "base") e.baseDirectory = unfield(value);
+        if (key == "caption")
+            e.caption = unfield(value);
+        else if (key == "file")
+            e.fileName = unfield(value);
+        else if (key == "base")
+            e.baseDirectory = unfield(value);
         else if (key == "encoding")
             e.encoding = value == "windows-1252" ? TextEncoding::Windows1252 : TextEncoding::Utf8;
         else if (key == "disk") {
@@ -115,10 +117,12 @@ std::optional<JournalEntry> decodeJournalEntry(const QByteArray& bytes) {
             // A short or long tail is not the entry that was written.
             if (!ok || length != bytes.size() - at) return std::nullopt;
             const QByteArray text = bytes.mid(at);
-            if (parts[0] == "utf-8") e.text = QString::fromUtf8(text);
+            if (parts[0] == "utf-8")
+                e.text = QString::fromUtf8(text);
             else if (parts[0] == "utf-16le" && text.size() % 2 == 0)
                 e.text = QString(reinterpret_cast<const QChar*>(text.constData()), text.size() / 2);
-            else return std::nullopt;
+            else
+                return std::nullopt;
             haveText = true;
         }
     }
@@ -129,16 +133,16 @@ std::optional<JournalEntry> decodeJournalEntry(const QByteArray& bytes) {
 // A lock that only a process that is gone leaves behind: never stale by age, since a
 // running instance may sit idle for days.
 class FolderLock {
-public:
+  public:
     static std::unique_ptr<FolderLock> tryTake(const QString& folder) {
         const QString path = QDir(folder).filePath(kLockName);
 #ifdef Q_OS_UNIX
         // The system drops the lock however the process ends, and taking it writes
         // nothing, so no sync to disk stands in the way of start-up.
         // A link put in its place is never followed, nor anything but a file opened.
-        const int fd = ::open(QFile::encodeName(path).constData(),
-                              O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
-                              0600);
+        const int fd =
+            ::open(QFile::encodeName(path).constData(),
+                   O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
         if (fd < 0) return nullptr;
         struct stat st {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -164,7 +168,7 @@ public:
 #endif
     }
 
-private:
+  private:
 #ifdef Q_OS_UNIX
     FolderLock(QString path, int fd) : m_path(std::move(path)), m_fd(fd) {}
     QString m_path;
@@ -185,9 +189,10 @@ std::unique_ptr<JournalFolder> JournalFolder::claim(const QString& root) {
     // A starting instance may lock a folder made a moment ago and not yet locked: a
     // folder whose lock is taken is simply given up and another name tried.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString name = QStringLiteral("%1-%2")
-                                 .arg(QCoreApplication::applicationPid())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString name =
+            QStringLiteral("%1-%2")
+                .arg(QCoreApplication::applicationPid())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const QString folder = QDir(root).filePath(name);
         if (!QDir(root).mkdir(name)) continue;
         if (auto lock = FolderLock::tryTake(folder))
@@ -206,7 +211,8 @@ std::vector<std::unique_ptr<JournalFolder>> JournalFolder::takeAbandoned(const Q
         if (info.isSymLink() || !isFolderName(info.fileName())) continue;
         const QString folder = info.absoluteFilePath();
         if (auto lock = FolderLock::tryTake(folder))
-            found.push_back(std::unique_ptr<JournalFolder>(new JournalFolder(folder, std::move(lock))));
+            found.push_back(
+                std::unique_ptr<JournalFolder>(new JournalFolder(folder, std::move(lock))));
     }
     return found;
 }
@@ -225,8 +231,8 @@ QList<quint64> JournalFolder::keys() const {
     QList<quint64> keys;
     // Whatever stands under an entry's name, a link or a FIFO too, so a bad one is seen
     // and removed; only a real folder is left alone.
-    const QFileInfoList names = QDir(m_path).entryInfoList(
-        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList names =
+        QDir(m_path).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& info : names) {
         if (!isEntryName(info.fileName()) || (info.isDir() && !info.isSymLink())) continue;
         bool ok = false;

@@ -22,7 +22,7 @@ struct JournalEntry {
     QString baseDirectory;  // the current directory the window was created in
     TextEncoding encoding = TextEncoding::Utf8;
     QString text;
-    FileStamp disk;  // what the document last read from or wrote to its file
+    FileStamp disk;             // what the document last read from or wrote to its file
     bool readOrWritten = true;  // false when the document never met its file
 
     friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
@@ -34,7 +34,7 @@ QByteArray encodeJournalEntry(const JournalEntry& entry);
 std::optional<JournalEntry> decodeJournalEntry(const QByteArray& bytes);
 
 class JournalFolder {
-public:
+  public:
     ~JournalFolder();  // lets go of the lock; the entries stay
     JournalFolder(const JournalFolder&) = delete;
     JournalFolder& operator=(const JournalFolder&) = delete;
@@ -60,7 +60,7 @@ public:
     // Lets go of the lock at once, keeping the entries for a later start.
     void release();
 
-private:
+  private:
     JournalFolder(QString path, std::unique_ptr<FolderLock> lock);
     QString entryPath(quint64 key) const;
 

@@ -6,10 +6,11 @@
 #include <new>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace pageloom {
@@ -91,9 +92,8 @@ FileRead readRegularFile(const QString& path, qint64 maxBytes, Links links) {
         if (maxBytes != kNoSizeLimit && size > maxBytes) return {ReadStatus::TooBig, {}};
         const qint64 limit = maxBytes == kNoSizeLimit ? size : maxBytes;
         QByteArray bytes;
-        const bool ok = readUpTo(limit, bytes, [&file](char* to, qint64 room) {
-            return file.read(to, room);
-        });
+        const bool ok =
+            readUpTo(limit, bytes, [&file](char* to, qint64 room) { return file.read(to, room); });
         return finish(ok, bytes, maxBytes, size);
 #endif
     } catch (const std::bad_alloc&) {

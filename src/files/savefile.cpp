@@ -8,14 +8,15 @@
 #include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-#include <csignal>
 #include <fcntl.h>
-#include <new>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <new>
 #endif
 
 namespace pageloom {
@@ -25,8 +26,7 @@ namespace {
 // The file a link stands for: the link itself stays a link.
 QString resolvedTarget(const QString& path) {
     QFileInfo info(path);
-    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
-        info.setFile(info.symLinkTarget());
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops) info.setFile(info.symLinkTarget());
     return info.filePath();
 }
 
@@ -46,8 +46,8 @@ void syncFolder(const QString& path) {
 
 QString temporaryNamePattern(const QString& path) {
     const QFileInfo info(path);
-    return QDir(info.path()).filePath(QLatin1Char('.') + info.fileName() +
-                                      QLatin1String(".pageloom-XXXXXX"));
+    return QDir(info.path())
+        .filePath(QLatin1Char('.') + info.fileName() + QLatin1String(".pageloom-XXXXXX"));
 }
 
 #ifdef Q_OS_UNIX
@@ -134,8 +134,7 @@ bool writeInPlace(const QString& target, const QByteArray& bytes, QString& cause
     }
     if (ok) return true;
     cause = lastError();
-    if (readable && writeAllAt(fd, old, 0) && ::ftruncate(fd, off_t(old.size())) == 0)
-        ::fsync(fd);
+    if (readable && writeAllAt(fd, old, 0) && ::ftruncate(fd, off_t(old.size())) == 0) ::fsync(fd);
     return false;
 }
 

@@ -12,10 +12,9 @@ namespace {
 
 // Bytes 0x80 to 0x9F; the five that Windows-1252 leaves undefined keep their own number.
 constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 QString decodeWindows1252(const QByteArray& bytes) {
@@ -98,10 +97,14 @@ DecodedText decodeText(const QByteArray& bytes) {
 
 std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding) {
     switch (encoding) {
-        case TextEncoding::Windows1252: return encodeWindows1252(text);
-        case TextEncoding::Utf16LE: return encodeUtf16(text, false);
-        case TextEncoding::Utf16BE: return encodeUtf16(text, true);
-        case TextEncoding::Utf8: break;
+        case TextEncoding::Windows1252:
+            return encodeWindows1252(text);
+        case TextEncoding::Utf16LE:
+            return encodeUtf16(text, false);
+        case TextEncoding::Utf16BE:
+            return encodeUtf16(text, true);
+        case TextEncoding::Utf8:
+            break;
     }
     QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     return QByteArray(utf8.encode(text));

@@ -6,7 +6,7 @@
 namespace pageloom {
 
 class Dialog {
-public:
+  public:
     virtual ~Dialog() = default;
 
     // The objectName of the dialog's form (frmNewFormDialog, frmBody ...), its one name; the
@@ -19,15 +19,18 @@ public:
     bool isDone() const { return m_done; }
     bool accepted() const { return m_accepted; }
     // Makes the dialog showable again (for dialogs that are hidden and kept).
-    void reopen() { m_done = false; m_accepted = false; }
+    void reopen() {
+        m_done = false;
+        m_accepted = false;
+    }
 
-protected:
+  protected:
     void finish(bool accepted) {
         m_done = true;
         m_accepted = accepted;
     }
 
-private:
+  private:
     bool m_done = false;
     bool m_accepted = false;
 };

@@ -10,7 +10,7 @@
 namespace pageloom {
 
 class DocumentWindow {
-public:
+  public:
     virtual ~DocumentWindow() = default;
 
     virtual QString caption() const = 0;
@@ -26,7 +26,7 @@ public:
 };
 
 class DocumentWindows {
-public:
+  public:
     virtual ~DocumentWindows() = default;
 
     // Creates a window, shows it and makes it the active one. Owned by this object.

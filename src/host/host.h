@@ -51,7 +51,7 @@ struct PrintRequest {
 enum class MousePointer { Default, Hourglass };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // An empty title shows the application title. The prompt is shown as plain text.

@@ -47,8 +47,10 @@ void Printer::setPageRange(int from, int to) {
 
 bool Printer::endDoc() {
     bool ok = !m_failed;
-    if (m_begun) ok = endDocument() && ok;
-    else if (m_tried) abortDocument();  // a device that failed to begin may still be held
+    if (m_begun)
+        ok = endDocument() && ok;
+    else if (m_tried)
+        abortDocument();  // a device that failed to begin may still be held
     reset();
     return ok;
 }

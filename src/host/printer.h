@@ -19,7 +19,7 @@ enum class PaperOrientation { Portrait = 1, Landscape = 2 };
 // on them, so a page break after the last line gives no empty sheet, and pages outside
 // the page range are laid out the same but never reach the device.
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
 
     // The font family; the size stays as the printer has it.
@@ -72,7 +72,7 @@ public:
     // Device pages drawn on in this document.
     int devicePages() const { return m_devicePages; }
 
-protected:
+  protected:
     // The device side. Each returns false when the device fails.
     virtual bool beginDocument() = 0;
     virtual bool beginDevicePage() = 0;
@@ -81,7 +81,7 @@ protected:
     virtual void abortDocument() = 0;
     virtual void fontChanged() {}
 
-private:
+  private:
     bool inRange() const { return (m_from <= 0 || m_page >= m_from) && !pastRange(); }
     void reset();
 

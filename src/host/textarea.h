@@ -12,7 +12,7 @@ namespace pageloom {
 struct FindOptions {
     bool matchCase = false;
     bool wholeWord = false;
-    bool wrap = false;     // at an end of the text, go on from the other end
+    bool wrap = false;  // at an end of the text, go on from the other end
     bool forward = true;
 };
 
@@ -29,7 +29,7 @@ struct TextMatch {
 // A position inside a surrogate pair (between the two halves of a character outside
 // the BMP) moves to the start of the pair, so no selection or range splits a character.
 class TextArea {
-public:
+  public:
     virtual ~TextArea() = default;
 
     virtual QString text() const = 0;

@@ -76,14 +76,15 @@ qsizetype search(const QString& text, const QString& what, qsizetype from, const
     qsizetype at = o.forward ? text.indexOf(what, from, cs)
                              : (from - n < 0 ? -1 : text.lastIndexOf(what, from - n, cs));
     while (at >= 0 && o.wholeWord && !isWholeWord(text, at, at + n))
-        at = o.forward ? text.indexOf(what, at + 1, cs) : (at == 0 ? -1 : text.lastIndexOf(what, at - 1, cs));
+        at = o.forward ? text.indexOf(what, at + 1, cs)
+                       : (at == 0 ? -1 : text.lastIndexOf(what, at - 1, cs));
     return at;
 }
 
 }  // namespace
 
-qsizetype findInText(const QString& text, const QString& what, qsizetype selStart,
-                     qsizetype selEnd, const FindOptions& options) {
+qsizetype findInText(const QString& text, const QString& what, qsizetype selStart, qsizetype selEnd,
+                     const FindOptions& options) {
     if (what.isEmpty()) return -1;
     qsizetype at = search(text, what, options.forward ? selEnd : selStart, options);
     if (at < 0 && options.wrap) at = search(text, what, options.forward ? 0 : text.size(), options);

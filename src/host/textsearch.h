@@ -9,8 +9,8 @@ namespace pageloom {
 
 // The start of the match TextArea::find selects for the selection [selStart, selEnd);
 // -1 for none. A match is as long as what.
-qsizetype findInText(const QString& text, const QString& what, qsizetype selStart,
-                     qsizetype selEnd, const FindOptions& options);
+qsizetype findInText(const QString& text, const QString& what, qsizetype selStart, qsizetype selEnd,
+                     const FindOptions& options);
 
 // Every match from the start, each search going on after the one before.
 QList<TextMatch> findAllInText(const QString& text, const QString& what,

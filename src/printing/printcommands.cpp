@@ -1,9 +1,9 @@
 // The commands that print, preview and set up the page.
 #include "printing/printcommands.h"
 
-#include "dialogs/pagesetupdialog.h"
 #include <QFileInfo>
 
+#include "dialogs/pagesetupdialog.h"
 #include "printing/printdocument.h"
 #include "state/commonoperations.h"
 

@@ -53,7 +53,9 @@ bool printLines(const PrintSetup& setup, Host& host, Printer& printer, const QSt
     const int top = setup.topMargin * kTwipsPerMillimetre;
     const int bottom = setup.bottomMargin * kTwipsPerMillimetre;
     const int lineHeight = printer.lineHeight();
-    const auto roomBelow = [&] { return printer.scaleHeight() - printer.scaleTop() - printer.currentY(); };
+    const auto roomBelow = [&] {
+        return printer.scaleHeight() - printer.scaleTop() - printer.currentY();
+    };
     // Not one body line fits below the top margin: every line would fall off the page.
     if (top + lineHeight > printer.scaleHeight() - printer.scaleTop()) return false;
 
@@ -100,7 +102,8 @@ void printPageHeader(Host& host, Printer& printer, const QString& caption) {
     printer.print(host.dateText(), false);
     printer.setCurrentX((printer.scaleWidth() - printer.textWidth(caption)) / 2);
     printer.print(caption, false);
-    const QString pageText = QStringLiteral("Page: ") + Host::formatNumber(printer.page(), QStringLiteral("###"));
+    const QString pageText =
+        QStringLiteral("Page: ") + Host::formatNumber(printer.page(), QStringLiteral("###"));
     printer.setCurrentX(printer.scaleWidth() - printer.textWidth(pageText));
     printer.print(pageText, true);
     printer.print(QString(), true);
@@ -126,8 +129,9 @@ void printDocument(EditorState& state, Host& host, Printer& printer) {
     host.setMousePointer(MousePointer::Default);
     if (ok) return;
     const QString reason = printer.failureReason();
-    host.messageBox(reason.isEmpty() ? kPrintErrorText : kPrintErrorText + QLatin1Char('\n') + reason,
-                    MessageStyle::Stop, kPrintErrorTitle);
+    host.messageBox(
+        reason.isEmpty() ? kPrintErrorText : kPrintErrorText + QLatin1Char('\n') + reason,
+        MessageStyle::Stop, kPrintErrorTitle);
 }
 
 }  // namespace pageloom

@@ -3,14 +3,14 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QDir>
-#include <QLineEdit>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHash>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QToolButton>
@@ -48,14 +48,14 @@ namespace {
 
 // Lists folders always and files only when they match the chosen entry's pattern.
 class PatternProxy : public QSortFilterProxyModel {
-public:
+  public:
     explicit PatternProxy(QObject* parent) : QSortFilterProxyModel(parent) {}
     void setPatterns(const QString& patterns) {
         m_patterns = patterns;
         invalidateFilter();
     }
 
-protected:
+  protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
         auto* model = qobject_cast<QFileSystemModel*>(sourceModel());
         if (!model) return true;
@@ -64,7 +64,7 @@ protected:
         return matchesFileEntry(model->fileInfo(index), m_patterns);
     }
 
-private:
+  private:
     QString m_patterns;
 };
 
@@ -119,9 +119,10 @@ void LiteralFileDialog::accept() {
         return;
     }
     if (fileMode() == ExistingFile && !info.exists()) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("%1\nFile not found.\nPlease verify the correct file name was given.")
-                                 .arg(info.fileName()));
+        QMessageBox::warning(
+            this, windowTitle(),
+            tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                .arg(info.fileName()));
         return;
     }
     m_literal = path;
@@ -167,7 +168,8 @@ void setupFileDialog(QFileDialog& dialog, const FileDialogRequest& request, File
             if (name->text() != *typed) name->setText(*typed);
         });
     }
-    const int index = std::clamp(request.filterIndex, 1, int(std::max<qsizetype>(labels.size(), 1)));
+    const int index =
+        std::clamp(request.filterIndex, 1, int(std::max<qsizetype>(labels.size(), 1)));
     if (!labels.isEmpty()) {
         dialog.selectNameFilter(labels[index - 1]);
         apply(labels[index - 1]);

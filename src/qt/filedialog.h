@@ -17,13 +17,13 @@ enum class FileDialogMode { Open, Save };
 // Qt's dialog reads a typed name holding double quotes as a list of quoted names and would
 // pick another file; this one takes such a name literally, quotes and all.
 class LiteralFileDialog : public QFileDialog {
-public:
+  public:
     explicit LiteralFileDialog(QWidget* parent) : QFileDialog(parent) {}
     // The chosen file's absolute path; empty when none was chosen.
     QString chosenFile() const;
     void accept() override;
 
-private:
+  private:
     QString m_literal;
 };
 

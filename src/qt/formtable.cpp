@@ -10,13 +10,13 @@
 #include "ui/checkmarkupform.h"
 #include "ui/configform.h"
 #include "ui/findform.h"
+#include "ui/headdataform.h"
+#include "ui/htmlformhubform.h"
 #include "ui/htmlforminputform.h"
 #include "ui/htmlformoptionform.h"
 #include "ui/htmlformselectform.h"
 #include "ui/htmlformtagform.h"
 #include "ui/htmlformtextareaform.h"
-#include "ui/headdataform.h"
-#include "ui/htmlformhubform.h"
 #include "ui/imagesform.h"
 #include "ui/linksform.h"
 #include "ui/listform.h"
@@ -92,8 +92,7 @@ const std::unordered_map<std::type_index, Factory>& table() {
 
 }  // namespace
 
-std::unique_ptr<FormBase> createForm(Dialog& logic, QWidget* parent,
-                                     MdiDocumentWindows* windows) {
+std::unique_ptr<FormBase> createForm(Dialog& logic, QWidget* parent, MdiDocumentWindows* windows) {
     const auto it = table().find(typeid(logic));
     if (it == table().end()) qFatal("no form for %s", qPrintable(logic.formName()));
     return it->second(logic, parent, windows);

@@ -59,7 +59,8 @@ MdiDocumentWindow* MdiDocumentWindows::create() {
     m_area.addSubWindow(window);
     m_windows << window;
     // The program's icon, not the toolkit's logo, in the window's corner.
-    if (const QIcon icon = m_area.window()->windowIcon(); !icon.isNull()) window->setWindowIcon(icon);
+    if (const QIcon icon = m_area.window()->windowIcon(); !icon.isNull())
+        window->setWindowIcon(icon);
     const QSize size(m_area.viewport()->width() * 3 / 4, m_area.viewport()->height() * 3 / 4);
     window->setGeometry(QRect(placeFor(size), size));
     window->show();
@@ -72,7 +73,8 @@ QPoint MdiDocumentWindows::placeFor(const QSize& size) {
     const QRect area = m_area.viewport()->rect();
     QPoint place = m_nextPlace;
     if (!area.contains(QRect(place, size))) place = area.topLeft();
-    const int step = std::max(m_area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &m_area), 16);
+    const int step =
+        std::max(m_area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &m_area), 16);
     m_nextPlace = place + QPoint(step, step);
     return place;
 }

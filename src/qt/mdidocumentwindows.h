@@ -11,7 +11,7 @@ namespace pageloom {
 
 class MdiDocumentWindow : public QMdiSubWindow, public DocumentWindow {
     Q_OBJECT
-public:
+  public:
     MdiDocumentWindow(quint64 id, QString baseDirectory);
 
     QString caption() const override { return m_caption; }
@@ -27,17 +27,17 @@ public:
     void destroyWindow();
     bool isBeingDestroyed() const { return m_destroying; }
 
-signals:
+  signals:
     // The user closes the window; it closes only through destroyWindow().
     void closeRequested(MdiDocumentWindow* window);
     // The pointer moves over the frame or title bar.
     void surfaceHovered();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     quint64 m_id;
     QString m_caption;
     QString m_base;
@@ -49,7 +49,7 @@ private:
 // Passes on the signals of every window it makes.
 class MdiDocumentWindows : public QObject, public DocumentWindows {
     Q_OBJECT
-public:
+  public:
     explicit MdiDocumentWindows(QMdiArea& area) : m_area(area) {}
 
     MdiDocumentWindow* create() override;
@@ -63,7 +63,7 @@ public:
     // Offered on a right click in every window made.
     QMenu* contextMenu = nullptr;
 
-signals:
+  signals:
     void keyTyped(const TypedKey& key);
     void changedBehind();
     // The text of a window changed, by whatever way.
@@ -72,7 +72,7 @@ signals:
     void surfaceHovered();
     void completionChosen(const QString& entry);
 
-private:
+  private:
     // Where the next window goes: whole inside the area, one title bar down and right of
     // the last, and back at the top-left when the next step would leave the area.
     QPoint placeFor(const QSize& size);

@@ -34,7 +34,7 @@ namespace {
 // A common dialog belongs to the window that opened it (the modeless Configuration
 // window, say), and that window and its focused control get the keys back after it.
 class FocusReturn {
-public:
+  public:
     explicit FocusReturn(QWidget& fallback)
         : m_focus(QApplication::focusWidget()),
           m_window(QApplication::activeWindow() ? QApplication::activeWindow() : &fallback) {}
@@ -45,7 +45,7 @@ public:
     }
     QWidget* parent() const { return m_window; }
 
-private:
+  private:
     QPointer<QWidget> m_focus;
     QPointer<QWidget> m_window;
 };
@@ -77,20 +77,20 @@ int widthForTitle(const QWidget& dialog, const QString& title) {
 void widenToTitle(QMessageBox& box, const QString& title) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) return box.setMinimumWidth(widthForTitle(box, title));
-    grid->addItem(new QSpacerItem(widthForTitle(box, title), 0, QSizePolicy::Minimum,
-                                  QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+    grid->addItem(
+        new QSpacerItem(widthForTitle(box, title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // Puts the focus on the first control in the dialog's Tab order the first time the
 // dialog becomes active, after the dialog has placed it itself.
 class FirstFieldOnActivation : public QObject {
-public:
+  public:
     explicit FirstFieldOnActivation(QWidget& dialog) : m_dialog(dialog) {
         dialog.installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &m_dialog && event->type() == QEvent::WindowActivate) {
             m_dialog.removeEventFilter(this);
@@ -99,7 +99,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     static void focusFirstField(QWidget& dialog) {
         for (QWidget* w = dialog.nextInFocusChain(); w && w != &dialog; w = w->nextInFocusChain()) {
             if (w->isVisibleTo(&dialog) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
@@ -127,13 +127,18 @@ Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QStri
     closeButtonOnly(box);
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+    box.setText(QString(prompt)
+                    .replace(QLatin1String("\r\n"), QLatin1String("\n"))
                     .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (style) {
-        case MessageStyle::Stop: icon = QMessageBox::Critical; break;
-        case MessageStyle::Warning: icon = QMessageBox::Warning; break;
+        case MessageStyle::Stop:
+            icon = QMessageBox::Critical;
+            break;
+        case MessageStyle::Warning:
+            icon = QMessageBox::Warning;
+            break;
         case MessageStyle::QuestionYesNo:
             icon = QMessageBox::Question;
             buttons = QMessageBox::Yes | QMessageBox::No;
@@ -146,7 +151,8 @@ Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QStri
             icon = QMessageBox::Warning;
             buttons = QMessageBox::Yes | QMessageBox::No;
             break;
-        default: break;
+        default:
+            break;
     }
     box.setIcon(icon);
     box.setStandardButtons(buttons);
@@ -162,10 +168,14 @@ Answer QtHost::messageBox(const QString& prompt, MessageStyle style, const QStri
     }
     widenToTitle(box, caption);
     switch (box.exec()) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        case QMessageBox::Cancel: return Answer::Cancel;
-        default: return (buttons & QMessageBox::Cancel) ? Answer::Cancel : Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            return (buttons & QMessageBox::Cancel) ? Answer::Cancel : Answer::Ok;
     }
 }
 
@@ -347,12 +357,14 @@ void QtHost::setMousePointer(MousePointer pointer) {
     MdiDocumentWindow* window = m_windows.active();
     if (!window) return;
     const bool busy = pointer == MousePointer::Hourglass;
-    if (busy) window->setCursor(Qt::WaitCursor);
-    else window->unsetCursor();
+    if (busy)
+        window->setCursor(Qt::WaitCursor);
+    else
+        window->unsetCursor();
     // Scintilla sets its own pointer over the text on every move.
-    window->textArea().SendScintilla(QsciScintillaBase::SCI_SETCURSOR,
-                                     busy ? QsciScintillaBase::SC_CURSORWAIT
-                                          : QsciScintillaBase::SC_CURSORNORMAL);
+    window->textArea().SendScintilla(
+        QsciScintillaBase::SCI_SETCURSOR,
+        busy ? QsciScintillaBase::SC_CURSORWAIT : QsciScintillaBase::SC_CURSORNORMAL);
 }
 
 void QtHost::printPreview(const std::function<void(Printer&)>& draw) {
@@ -375,8 +387,8 @@ void QtHost::printPreview(const std::function<void(Printer&)>& draw) {
         draw(pages);
     });
     // Large enough to read a page: most of the screen's height, a page's width.
-    const QRect room = (m_main.screen() ? m_main.screen() : QGuiApplication::primaryScreen())
-                           ->availableGeometry();
+    const QRect room =
+        (m_main.screen() ? m_main.screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const int height = room.height() * 4 / 5;
     dialog.resize(qMin(room.width(), height * 9 / 10), height);
     dialog.exec();

@@ -15,7 +15,7 @@ class QDialog;
 namespace pageloom {
 
 class QtHost : public Host {
-public:
+  public:
     // An empty programDirectory means the program's own directory.
     QtHost(QWidget& mainWindow, QMdiArea& area, const QString& programDirectory = {});
 
@@ -59,7 +59,7 @@ public:
     // Called by quit() before the event loop is told to end.
     std::function<void()> quitting;
 
-private:
+  private:
     QWidget& m_main;
     MdiDocumentWindows m_windows;
     QHash<const Dialog*, QPointer<QDialog>> m_modeless;

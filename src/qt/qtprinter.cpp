@@ -27,7 +27,9 @@ QtPrinter::~QtPrinter() {
     if (m_painter.isActive()) m_painter.end();
 }
 
-double QtPrinter::toDevice(int value) const { return value * m_device.resolution() / kTwipsPerInch; }
+double QtPrinter::toDevice(int value) const {
+    return value * m_device.resolution() / kTwipsPerInch;
+}
 
 const QFontMetricsF& QtPrinter::metrics() const {
     if (!m_metrics) m_metrics.emplace(m_font, &m_device);
@@ -58,8 +60,9 @@ int QtPrinter::textWidth(const QString& text) const {
 int QtPrinter::lineHeight() const { return twips(metrics().lineSpacing(), m_device.resolution()); }
 
 PaperOrientation QtPrinter::orientation() const {
-    return m_device.pageLayout().orientation() == QPageLayout::Landscape ? PaperOrientation::Landscape
-                                                                        : PaperOrientation::Portrait;
+    return m_device.pageLayout().orientation() == QPageLayout::Landscape
+               ? PaperOrientation::Landscape
+               : PaperOrientation::Portrait;
 }
 
 void QtPrinter::setOrientation(PaperOrientation orientation) {

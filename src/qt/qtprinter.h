@@ -12,7 +12,7 @@
 namespace pageloom {
 
 class QtPrinter : public Printer {
-public:
+  public:
     // Draws on the given device, which must outlive this object.
     explicit QtPrinter(QPrinter& device);
     ~QtPrinter() override;
@@ -30,7 +30,7 @@ public:
     QString failureReason() const override { return m_failureReason; }
     QString outputFile() const override;
 
-protected:
+  protected:
     bool beginDocument() override;
     bool beginDevicePage() override;
     bool drawText(int x, int y, const QString& text) override;
@@ -38,7 +38,7 @@ protected:
     void abortDocument() override;
     void fontChanged() override;
 
-private:
+  private:
     double toDevice(int twips) const;
     const QFontMetricsF& metrics() const;
 

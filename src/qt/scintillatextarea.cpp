@@ -1,8 +1,6 @@
 // The document's text control: QScintilla under the TextArea contract.
 #include "qt/scintillatextarea.h"
 
-#include "host/textsearch.h"
-
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerhtml.h>
@@ -11,12 +9,14 @@
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStringDecoder>
 #include <algorithm>
+
+#include "host/textsearch.h"
 
 namespace pageloom {
 
@@ -27,15 +27,38 @@ namespace {
 bool onlyMoves(QsciCommand::Command c) {
     using C = QsciCommand;
     switch (c) {
-        case C::Delete: case C::DeleteBack: case C::DeleteBackNotLine: case C::DeleteWordLeft:
-        case C::DeleteWordRight: case C::DeleteWordRightEnd: case C::DeleteLineLeft:
-        case C::DeleteLineRight: case C::LineDelete: case C::LineCut: case C::LineCopy:
-        case C::LineTranspose: case C::LineDuplicate: case C::SelectAll:
-        case C::MoveSelectedLinesUp: case C::MoveSelectedLinesDown: case C::SelectionDuplicate:
-        case C::SelectionLowerCase: case C::SelectionUpperCase: case C::SelectionCut:
-        case C::SelectionCopy: case C::Paste: case C::EditToggleOvertype: case C::Newline:
-        case C::Formfeed: case C::Tab: case C::Backtab: case C::Undo: case C::Redo:
-        case C::ZoomIn: case C::ZoomOut: case C::ReverseLines:
+        case C::Delete:
+        case C::DeleteBack:
+        case C::DeleteBackNotLine:
+        case C::DeleteWordLeft:
+        case C::DeleteWordRight:
+        case C::DeleteWordRightEnd:
+        case C::DeleteLineLeft:
+        case C::DeleteLineRight:
+        case C::LineDelete:
+        case C::LineCut:
+        case C::LineCopy:
+        case C::LineTranspose:
+        case C::LineDuplicate:
+        case C::SelectAll:
+        case C::MoveSelectedLinesUp:
+        case C::MoveSelectedLinesDown:
+        case C::SelectionDuplicate:
+        case C::SelectionLowerCase:
+        case C::SelectionUpperCase:
+        case C::SelectionCut:
+        case C::SelectionCopy:
+        case C::Paste:
+        case C::EditToggleOvertype:
+        case C::Newline:
+        case C::Formfeed:
+        case C::Tab:
+        case C::Backtab:
+        case C::Undo:
+        case C::Redo:
+        case C::ZoomIn:
+        case C::ZoomOut:
+        case C::ReverseLines:
             return false;
         default:
             return true;
@@ -52,7 +75,8 @@ QString fromUtf8Exactly(const char* bytes, qsizetype length) {
 // Bytes from which a line is worth styling before the caret moves onto it.
 constexpr long kLongLine = 4096;
 
-constexpr long kWatchedChanges = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+constexpr long kWatchedChanges =
+    QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
 
 QAccessibleInterface* textAreaAccessible(const QString& className, QObject* object);
 
@@ -62,7 +86,7 @@ QAccessibleInterface* textAreaAccessible(const QString& className, QObject* obje
 // characters from the start of the document at every caret move, listened to or not;
 // this one counts from the caret's line and reports the caret only while one listens.
 class TextAreaAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
+  public:
     explicit TextAreaAccessible(ScintillaTextArea* area)
         : QAccessibleWidget(area, QAccessible::EditableText), m_area(*area) {}
 
@@ -144,7 +168,7 @@ public:
         return {};
     }
 
-private:
+  private:
     long send(unsigned int message, long w = 0, long l = 0) const {
         return m_area.SendScintilla(message, w, l);
     }
@@ -200,10 +224,9 @@ ScintillaTextArea::ScintillaTextArea(QWidget* parent) : QsciScintilla(parent) {
     // The caret blinks only while the program is in front: an editor in the background
     // should not wake the machine twice a second. Scintilla keeps its focus (and its
     // blink timer) when the whole program is deactivated.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState s) {
-                SendScintilla(SCI_SETFOCUS, s == Qt::ApplicationActive && hasFocus());
-            });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        SendScintilla(SCI_SETFOCUS, s == Qt::ApplicationActive && hasFocus());
+    });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { reportCaret(); });
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int, int, int, int, int, int, int) {
@@ -272,7 +295,8 @@ qsizetype ScintillaTextArea::toUnits(qsizetype bytePosition) const {
     ensureLineIndex();
     const long line = SendScintilla(SCI_LINEFROMPOSITION, long(bytePosition));
     const long lineBytes = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long lineUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF16));
+    const long lineUnits =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF16));
     return lineUnits + SendScintilla(SCI_COUNTCODEUNITS, lineBytes, long(bytePosition));
 }
 
@@ -280,10 +304,11 @@ qsizetype ScintillaTextArea::toBytes(qsizetype units) const {
     if (units <= 0) return 0;
     ensureLineIndex();
     if (units >= length()) return byteLength();
-    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, long(units),
-                                    long(SC_LINECHARACTERINDEX_UTF16));
+    const long line =
+        SendScintilla(SCI_LINEFROMINDEXPOSITION, long(units), long(SC_LINECHARACTERINDEX_UTF16));
     const long lineBytes = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long lineUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF16));
+    const long lineUnits =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF16));
     if (units == lineUnits) return lineBytes;
     const long offset = long(units - lineUnits);
     const long bytes = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineBytes, offset);
@@ -340,7 +365,8 @@ QString ScintillaTextArea::bytesBetween(long from, long to) const {
     if (to <= from) return {};
     // In place, without a copy: the gap moves only when it lies inside the range, while
     // the whole-buffer pointer would move it to the end of the document and back.
-    const auto* range = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
+    const auto* range =
+        reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
     return fromUtf8Exactly(range, to - from);
 }
 
@@ -372,11 +398,11 @@ bool ScintillaTextArea::find(const QString& what, const FindOptions& options) {
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     // QScintilla searches from the caret; put it at the end the search starts from, without
     // scrolling (positions given as line and index cost a walk along the line).
-    const long from = options.forward ? SendScintilla(SCI_GETSELECTIONEND)
-                                      : SendScintilla(SCI_GETSELECTIONSTART);
+    const long from =
+        options.forward ? SendScintilla(SCI_GETSELECTIONEND) : SendScintilla(SCI_GETSELECTIONSTART);
     SendScintilla(SCI_SETEMPTYSELECTION, from);
-    if (findFirst(what, false, options.matchCase, options.wholeWord, options.wrap,
-                  options.forward, -1, -1, true))
+    if (findFirst(what, false, options.matchCase, options.wholeWord, options.wrap, options.forward,
+                  -1, -1, true))
         return true;
     SendScintilla(SCI_SETSEL, anchor, caret);
     return false;
@@ -388,8 +414,8 @@ QList<TextMatch> ScintillaTextArea::findAll(const QString& what, const FindOptio
     // Scintilla's target search, as find() uses through QScintilla, but neither the
     // selection nor the view moves; positions are counted on from the match before.
     const QByteArray utf8 = what.toUtf8();
-    const long flags = (options.matchCase ? SCFIND_MATCHCASE : 0) |
-                       (options.wholeWord ? SCFIND_WHOLEWORD : 0);
+    const long flags =
+        (options.matchCase ? SCFIND_MATCHCASE : 0) | (options.wholeWord ? SCFIND_WHOLEWORD : 0);
     const long end = SendScintilla(SCI_GETLENGTH);
     SendScintilla(SCI_SETSEARCHFLAGS, flags);
     QList<TextMatch> matches;
@@ -421,10 +447,9 @@ QRect ScintillaTextArea::selectionOnScreen() const {
     const int bottom =
         end.y() + SendScintilla(SCI_TEXTHEIGHT, SendScintilla(SCI_LINEFROMPOSITION, to)) - 1;
     // Over several lines, the whole width of those lines.
-    const QRect area =
-        start.y() == end.y()
-            ? QRect(start, QPoint(std::max(end.x(), start.x() + 1), bottom))
-            : QRect(0, start.y(), viewport()->width(), bottom - start.y() + 1);
+    const QRect area = start.y() == end.y()
+                           ? QRect(start, QPoint(std::max(end.x(), start.x() + 1), bottom))
+                           : QRect(0, start.y(), viewport()->width(), bottom - start.y() + 1);
     const QRect shown = area.intersected(viewport()->rect());
     if (shown.isEmpty()) return {};
     return QRect(viewport()->mapToGlobal(shown.topLeft()), shown.size());

@@ -3,8 +3,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "host/typedkey.h"
 #include "host/textarea.h"
+#include "host/typedkey.h"
 
 class QMenu;
 
@@ -12,7 +12,7 @@ namespace pageloom {
 
 class ScintillaTextArea : public QsciScintilla, public TextArea {
     Q_OBJECT
-public:
+  public:
     explicit ScintillaTextArea(QWidget* parent = nullptr);
 
     QString text() const override;
@@ -45,7 +45,7 @@ public:
     // The entries of the list shown last.
     const QStringList& completionEntries() const { return m_completionEntries; }
 
-signals:
+  signals:
     // Every key that would change the text, before it does: the receiver records it and
     // makes the change.
     void keyTyped(const TypedKey& key);
@@ -56,7 +56,7 @@ signals:
     // An entry of the completion list was chosen (Enter, Tab or a double click).
     void completionChosen(const QString& entry);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool event(QEvent* event) override;
@@ -67,7 +67,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     friend class TextAreaAccessible;
     void removeEditingKeys();
     void setUpCompletion();
@@ -93,11 +93,11 @@ private:
 
     // Marks a change of our own for as long as it lives.
     class OwnChange {
-    public:
+      public:
         explicit OwnChange(ScintillaTextArea& area);
         ~OwnChange();
 
-    private:
+      private:
         ScintillaTextArea& m_area;
     };
 

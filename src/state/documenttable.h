@@ -18,7 +18,7 @@ struct DocumentSlot {
 };
 
 class DocumentTable {
-public:
+  public:
     static constexpr int kCapacity = 15;
 
     int openCount() const { return int(m_slots.size()); }
@@ -35,7 +35,7 @@ public:
     DocumentSlot& slot(int n) { return m_slots[n - 1]; }
     const DocumentSlot& slot(int n) const { return m_slots[n - 1]; }
 
-private:
+  private:
     QList<DocumentSlot> m_slots;
 };
 

@@ -24,9 +24,12 @@ EditorState& EditorState::operator=(EditorState&&) noexcept = default;
 
 QString undoCaption(UndoDirection direction) {
     switch (direction) {
-        case UndoDirection::StartUp: return QStringLiteral("&Undo");
-        case UndoDirection::Undo: return QStringLiteral("Undo");
-        case UndoDirection::Redo: return QStringLiteral("Redo");
+        case UndoDirection::StartUp:
+            return QStringLiteral("&Undo");
+        case UndoDirection::Undo:
+            return QStringLiteral("Undo");
+        case UndoDirection::Redo:
+            return QStringLiteral("Redo");
     }
     return {};
 }

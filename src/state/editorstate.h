@@ -103,9 +103,9 @@ struct MainWindowView {
     // Items whose state is set one by one (the Edit menu's), by objectName; missing means
     // enabled. An item of the group is shown enabled only when the group is too.
     QHash<QString, bool> enabled;
-    QString hint;                       // lblToolTip
+    QString hint;                          // lblToolTip
     std::optional<SaveStatus> saveStatus;  // lblSaveStatus; empty when nothing is shown
-    QString time;                       // lblTime
+    QString time;                          // lblTime
 
     bool isEnabled(const QString& item) const { return enabled.value(item, true); }
 };

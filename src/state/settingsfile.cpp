@@ -5,8 +5,8 @@
 
 #include "core/markup.h"
 #include "files/regularfile.h"
-#include "files/textcodec.h"
 #include "files/savefile.h"
+#include "files/textcodec.h"
 #include "state/recentfiles.h"
 
 namespace pageloom {
@@ -46,9 +46,12 @@ void readSettingsText(EditorState& state, const QString& text) {
                 addRecentEntry(state, line.mid(2));
                 continue;
             } else {
-                if (line.startsWith(QLatin1String("Name="))) settings.name = line.mid(5);
-                else if (line.startsWith(QLatin1String("Company="))) settings.company = line.mid(8);
-                else if (line.startsWith(QLatin1String("Email="))) settings.email = line.mid(6);
+                if (line.startsWith(QLatin1String("Name=")))
+                    settings.name = line.mid(5);
+                else if (line.startsWith(QLatin1String("Company=")))
+                    settings.company = line.mid(8);
+                else if (line.startsWith(QLatin1String("Email=")))
+                    settings.email = line.mid(6);
                 continue;
             }
         }

@@ -53,10 +53,10 @@ void browseDocument(EditorState& state, Host& host) {
 void startBrowser(EditorState& state, Host& host, const QString& target) {
     const QString browser = state.settings.browserPath;
     if (browser.isEmpty()) {
-        host.messageBox(QStringLiteral("No Web Browser program has been specified !") +
-                            QLatin1Char('\r') +
-                            QStringLiteral("please go to Configuration to specify your web browser."),
-                        MessageStyle::Warning, QStringLiteral("Web Browser Error"));
+        host.messageBox(
+            QStringLiteral("No Web Browser program has been specified !") + QLatin1Char('\r') +
+                QStringLiteral("please go to Configuration to specify your web browser."),
+            MessageStyle::Warning, QStringLiteral("Web Browser Error"));
         return;
     }
     const QFileInfo program(QDir(host.currentDirectory()), browser);

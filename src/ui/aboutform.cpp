@@ -8,7 +8,8 @@
 
 namespace pageloom {
 
-AboutForm::AboutForm(AboutDialog& logic, QWidget* parent) : FormBase(logic, parent), m_logic(logic) {
+AboutForm::AboutForm(AboutDialog& logic, QWidget* parent)
+    : FormBase(logic, parent), m_logic(logic) {
     setWindowTitle(QStringLiteral("About Pageloom"));
     auto* layout = new QVBoxLayout(this);
     auto* icon = new QLabel;
@@ -22,8 +23,9 @@ AboutForm::AboutForm(AboutDialog& logic, QWidget* parent) : FormBase(logic, pare
     font.setBold(true);
     title->setFont(font);
     title->setAlignment(Qt::AlignCenter);
-    auto* line = new QLabel(QStringLiteral("An editor for the HTML source of web pages.\n"
-                                           "Version 1.0"));
+    auto* line =
+        new QLabel(QStringLiteral("An editor for the HTML source of web pages.\n"
+                                  "Version 1.0"));
     line->setAlignment(Qt::AlignCenter);
     layout->addWidget(icon);
     layout->addWidget(title);

@@ -8,13 +8,13 @@ namespace pageloom {
 
 class AboutForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     AboutForm(AboutDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     AboutDialog& m_logic;
 };
 

@@ -15,14 +15,14 @@ namespace pageloom {
 
 class BodyForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     BodyForm(BodyDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     BodyDialog& m_logic;
     QComboBox* m_image;
     QFrame* m_preview;

@@ -1,10 +1,10 @@
 // The Qt form of frmConfig.
 #pragma once
 
+#include <optional>
+
 #include "dialogs/configdialog.h"
 #include "ui/formbase.h"
-
-#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -13,13 +13,13 @@ namespace pageloom {
 
 class ConfigForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     ConfigForm(ConfigDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     ConfigDialog& m_logic;
     QPlainTextEdit* m_name;
     QLineEdit* m_company;

@@ -13,14 +13,14 @@ namespace pageloom {
 
 class FindForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     FindForm(FindDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     FindDialog& m_logic;
     QLineEdit* m_find;
     QLineEdit* m_replace;

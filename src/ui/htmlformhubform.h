@@ -8,10 +8,10 @@ namespace pageloom {
 
 class HtmlFormHubForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     HtmlFormHubForm(HtmlFormHubDialog& logic, QWidget* parent);
 
-private:
+  private:
     HtmlFormHubDialog& m_logic;
 };
 

@@ -15,13 +15,13 @@ namespace pageloom {
 
 class HtmlFormInputForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     HtmlFormInputForm(HtmlFormInputDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     // One property box with its label, and the value it shows.
     struct Property {
         InputBox box;

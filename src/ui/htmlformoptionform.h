@@ -10,13 +10,13 @@ namespace pageloom {
 
 class HtmlFormOptionForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     HtmlFormOptionForm(HtmlFormOptionDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     HtmlFormOptionDialog& m_logic;
     QLineEdit* m_item;
     QLineEdit* m_value;

@@ -11,13 +11,13 @@ namespace pageloom {
 
 class HtmlFormSelectForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     HtmlFormSelectForm(HtmlFormSelectDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     HtmlFormSelectDialog& m_logic;
     QLineEdit* m_name;
     QLineEdit* m_size;

@@ -12,13 +12,13 @@ namespace pageloom {
 
 class HtmlFormTagForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     HtmlFormTagForm(HtmlFormTagDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     HtmlFormTagDialog& m_logic;
     QLineEdit* m_action;
     QRadioButton* m_get;

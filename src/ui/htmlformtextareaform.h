@@ -10,13 +10,13 @@ namespace pageloom {
 
 class HtmlFormTextAreaForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     HtmlFormTextAreaForm(HtmlFormTextAreaDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     HtmlFormTextAreaDialog& m_logic;
     QLineEdit* m_name;
     QLineEdit* m_rows;

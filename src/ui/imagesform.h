@@ -14,13 +14,13 @@ namespace pageloom {
 
 class ImagesForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     ImagesForm(ImagesDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     ImagesDialog& m_logic;
     QComboBox* m_source;
     QComboBox* m_align;

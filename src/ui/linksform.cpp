@@ -67,7 +67,8 @@ LinksForm::LinksForm(LinksDialog& logic, QWidget* parent)
     onEdited(m_caption, [this](const QString& t) { m_logic.captionChanged(t); });
     onEdited(m_linkType, [this](const QString& t) { m_logic.linkTypeChanged(t); });
     // A pick gives the logic the type's text, as typing does.
-    onPicked(m_linkType, [this](int index) { m_logic.linkTypeChanged(m_linkType->itemText(index)); });
+    onPicked(m_linkType,
+             [this](int index) { m_logic.linkTypeChanged(m_linkType->itemText(index)); });
     onEdited(m_url, [this](const QString& t) { m_logic.urlChanged(t); });
     onPicked(m_url, [this](int index) { m_logic.urlPicked(index); });
     onEdited(m_port, [this](const QString& t) { m_logic.portChanged(t); });

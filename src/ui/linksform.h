@@ -11,13 +11,13 @@ namespace pageloom {
 
 class LinksForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     LinksForm(LinksDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     LinksDialog& m_logic;
     QLineEdit* m_caption;
     QComboBox* m_linkType;

@@ -112,7 +112,8 @@ ListForm::ListForm(ListDialog& logic, QWidget* parent) : FormBase(logic, parent)
     onPicked(m_item, [this](int index) { m_logic.itemPicked(index); });
     onEdited(m_linkType, [this](const QString& t) { m_logic.linkTypeChanged(t); });
     // A pick gives the logic the type's text, as typing does.
-    onPicked(m_linkType, [this](int index) { m_logic.linkTypeChanged(m_linkType->itemText(index)); });
+    onPicked(m_linkType,
+             [this](int index) { m_logic.linkTypeChanged(m_linkType->itemText(index)); });
     onEdited(m_url, [this](const QString& t) { m_logic.urlChanged(t); });
     onPicked(m_url, [this](int index) { m_logic.urlPicked(index); });
     connect(m_glossary, &QPlainTextEdit::textChanged, this, [this] {

@@ -13,13 +13,13 @@ namespace pageloom {
 
 class ListForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     ListForm(ListDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     ListDialog& m_logic;
     QComboBox* m_listType;
     QLabel* m_attributes;

@@ -10,13 +10,13 @@ namespace pageloom {
 
 class NewDocumentForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     NewDocumentForm(NewDocumentDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     NewDocumentDialog& m_logic;
     QLineEdit* m_comment;
     QLineEdit* m_title;

@@ -16,13 +16,13 @@ namespace pageloom {
 
 class PageSetupForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     PageSetupForm(PageSetupDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
 
-private:
+  private:
     PageSetupDialog& m_logic;
     QRadioButton* m_portrait;
     QRadioButton* m_landscape;

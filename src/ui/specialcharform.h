@@ -12,14 +12,14 @@ namespace pageloom {
 
 class SpecialCharForm : public FormBase {
     Q_OBJECT
-public:
+  public:
     SpecialCharForm(SpecialCharDialog& logic, QWidget* parent);
 
-protected:
+  protected:
     void refresh() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     SpecialCharDialog& m_logic;
     QHash<QString, QPushButton*> m_buttons;
 };

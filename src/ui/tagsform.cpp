@@ -60,10 +60,11 @@ void TagsForm::listClicked() {
 bool TagsForm::eventFilter(QObject* watched, QEvent* event) {
     const auto pickLater = [this] {
         // After the list has handled the event, which may itself change the selection.
-        QMetaObject::invokeMethod(this, [this] { listClicked(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { listClicked(); }, Qt::QueuedConnection);
     };
-    const bool mouse = event->type() == QEvent::MouseButtonRelease ||
-                       event->type() == QEvent::MouseButtonDblClick;
+    const bool mouse =
+        event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick;
     if (watched == m_list->viewport() && mouse) {
         pickLater();
     } else if (watched == m_list && event->type() == QEvent::KeyPress) {

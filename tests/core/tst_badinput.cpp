@@ -1,15 +1,13 @@
 // Hostile files and faults through the real reading and writing paths: no hang, no crash,
 // no silent change of a file's bytes.
-#include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-
-#include <QDirIterator>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 
 #include "childprocess.h"
 #include "dialogs/imagesdialog.h"
@@ -17,11 +15,11 @@
 #include "dialogs/listdialog.h"
 #include "documents/closedocument.h"
 #include "documents/exiteditor.h"
+#include "documents/filechanges.h"
 #include "documents/opendocument.h"
 #include "documents/savedocument.h"
 #include "editing/elementcommands.h"
 #include "editorfixture.h"
-#include "documents/filechanges.h"
 #include "files/documentfile.h"
 #include "files/historyfile.h"
 #include "files/savefile.h"
@@ -32,8 +30,9 @@ namespace pageloom {
 namespace {
 
 const QString kNotText = "This file is not a HTML text file !";
-const QString kTooBig = "This file is too big for this editor,\r\n"
-                        "please use an other editor program to create Web page !";
+const QString kTooBig =
+    "This file is too big for this editor,\r\n"
+    "please use an other editor program to create Web page !";
 
 // What a name in the folder is made to be.
 enum class Kind { Bytes, Fifo, Device, DanglingLink, Folder, LinkToBytes };
@@ -41,11 +40,21 @@ enum class Kind { Bytes, Fifo, Device, DanglingLink, Folder, LinkToBytes };
 void make(const QString& path, Kind kind, const QByteArray& bytes) {
     const QByteArray native = QFile::encodeName(path);
     switch (kind) {
-        case Kind::Bytes: writeBytes(path, bytes); break;
-        case Kind::Fifo: ASSERT_EQ(::mkfifo(native.constData(), 0600), 0); break;
-        case Kind::Device: ASSERT_TRUE(QFile::link("/dev/zero", path)); break;
-        case Kind::DanglingLink: ASSERT_TRUE(QFile::link(path + ".gone", path)); break;
-        case Kind::Folder: ASSERT_TRUE(QDir().mkdir(path)); break;
+        case Kind::Bytes:
+            writeBytes(path, bytes);
+            break;
+        case Kind::Fifo:
+            ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
+            break;
+        case Kind::Device:
+            ASSERT_TRUE(QFile::link("/dev/zero", path));
+            break;
+        case Kind::DanglingLink:
+            ASSERT_TRUE(QFile::link(path + ".gone", path));
+            break;
+        case Kind::Folder:
+            ASSERT_TRUE(QDir().mkdir(path));
+            break;
         case Kind::LinkToBytes:
             writeBytes(path + ".target", bytes);
             ASSERT_TRUE(QFile::link(path + ".target", path));
@@ -104,7 +113,7 @@ const struct {
 } kWriters[] = {{"Links", Writer::Links}, {"Images", Writer::Images}, {"List", Writer::List}};
 
 class BadInputTest : public EditorFixture {
-protected:
+  protected:
     static QString historyName(Writer w) {
         return w == Writer::Images ? kImageHistoryFileName : kUrlHistoryFileName;
     }
@@ -176,7 +185,8 @@ void checkOutcome(ChildReport& r, ScriptedHost& host, EditorState& state, const 
             r.equal(m.text, "\"" + file + "\" is not found !", "text");
             r.equal(m.title, "Open Error", "title");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -208,7 +218,9 @@ TEST_F(BadInputTest, SettingsFileThatIsNoRegularFileReadsAsNone) {
     const struct {
         const char* name;
         Kind kind;
-    } cases[] = {{"Fifo", Kind::Fifo}, {"Device", Kind::Device}, {"Folder", Kind::Folder},
+    } cases[] = {{"Fifo", Kind::Fifo},
+                 {"Device", Kind::Device},
+                 {"Folder", Kind::Folder},
                  {"DanglingLink", Kind::DanglingLink}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,7 +276,8 @@ TEST_F(BadInputTest, SettingsComeFromThePerUserFolderElseFromBesideTheProgram) {
     EditorState again;
     readSettingsFile(again, own);
     EXPECT_EQ(again.settings.name, "Own");
-    EXPECT_EQ(readBytes(QDir(beside).filePath(kSettingsFileName)), "[PersonInfo]\r\nName=Beside\r\n");
+    EXPECT_EQ(readBytes(QDir(beside).filePath(kSettingsFileName)),
+              "[PersonInfo]\r\nName=Beside\r\n");
     EXPECT_EQ(own.pendingSteps(), 0u);
 }
 
@@ -321,7 +334,9 @@ TEST_F(BadInputTest, HistoryNeverGrowsPastWhatItsReaderTakes) {
 // Windows-1252 bytes that begin with FF FE or FE FF are no UTF-16 file, but could read as
 // one once a line more or a line end less makes them well-formed UTF-16.
 TEST_F(BadInputTest, HistoryThatBeginsLikeUtf16KeepsItsMeaning) {
-    const QString odd = QString::fromLatin1("\xFF\xFE" "ab");
+    const QString odd = QString::fromLatin1(
+        "\xFF\xFE"
+        "ab");
     const struct {
         const char* name;
         Writer writer;
@@ -329,10 +344,25 @@ TEST_F(BadInputTest, HistoryThatBeginsLikeUtf16KeepsItsMeaning) {
         QString typed;
         QStringList after;
     } cases[] = {
-        {"LinksEndsTheLineWithCrLf", Writer::Links, "\xFF\xFE" "ab\n", odd, {odd, odd}},
-        {"ImagesEndsTheLineWithCrLf", Writer::Images, "\xFF\xFE" "ab\n", odd, {odd, odd}},
-        {"ListAppendsALine", Writer::List, "\xFF\xFE" "abc\r\n", "x",
-         {"x", QString::fromLatin1("\xFF\xFE" "abc")}},
+        {"LinksEndsTheLineWithCrLf",
+         Writer::Links,
+         "\xFF\xFE"
+         "ab\n",
+         odd,
+         {odd, odd}},
+        {"ImagesEndsTheLineWithCrLf",
+         Writer::Images,
+         "\xFF\xFE"
+         "ab\n",
+         odd,
+         {odd, odd}},
+        {"ListAppendsALine",
+         Writer::List,
+         "\xFF\xFE"
+         "abc\r\n",
+         "x",
+         {"x", QString::fromLatin1("\xFF\xFE"
+                                   "abc")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -372,8 +402,8 @@ TEST_F(BadInputTest, HistoryComesFromThePerUserFolderElseFromBesideTheProgram) {
 // list it is used as typed and not stored.
 TEST_F(BadInputTest, ValueWithALineBreakIsUsedButNotStored) {
     for (const auto& w : kWriters) {
-        for (const QString& value : {QStringLiteral("a\r\nb"), QStringLiteral("a\nb"),
-                                     QStringLiteral("a\rb")}) {
+        for (const QString& value :
+             {QStringLiteral("a\r\nb"), QStringLiteral("a\nb"), QStringLiteral("a\rb")}) {
             SCOPED_TRACE(std::string(w.name) + " " + value.toUtf8().toHex().toStdString());
             const QString file = path(historyName(w.writer));
             writeBytes(file, "old\r\n");
@@ -385,7 +415,8 @@ TEST_F(BadInputTest, ValueWithALineBreakIsUsedButNotStored) {
 }
 
 TEST_F(BadInputTest, PathWithALineBreakIsNotListedButStillOpensAndSaves) {
-    for (const QString& name : {QStringLiteral("two\nlines.html"), QStringLiteral("cr\rhere.html")}) {
+    for (const QString& name :
+         {QStringLiteral("two\nlines.html"), QStringLiteral("cr\rhere.html")}) {
         SCOPED_TRACE(name.toStdString());
         EditorState fresh;
         const QString file = path(name);
@@ -487,10 +518,10 @@ TEST_F(BadInputTest, ReencodingIsAskedOnSaveCloseAndExit) {
         Command command;
         Answer answer;
     } cases[] = {
-        {"SaveYes", Command::Save, Answer::Yes},   {"SaveNo", Command::Save, Answer::No},
+        {"SaveYes", Command::Save, Answer::Yes},     {"SaveNo", Command::Save, Answer::No},
         {"SaveAsYes", Command::SaveAs, Answer::Yes}, {"SaveAsNo", Command::SaveAs, Answer::No},
-        {"CloseYes", Command::Close, Answer::Yes}, {"CloseNo", Command::Close, Answer::No},
-        {"ExitYes", Command::Exit, Answer::Yes},   {"ExitNo", Command::Exit, Answer::No},
+        {"CloseYes", Command::Close, Answer::Yes},   {"CloseNo", Command::Close, Answer::No},
+        {"ExitYes", Command::Exit, Answer::Yes},     {"ExitNo", Command::Exit, Answer::No},
     };
     const QByteArray onDisk = "caf\xC3\xA9 \xFF";  // UTF-8 but for one byte
     for (const auto& c : cases) {
@@ -540,8 +571,9 @@ TEST_F(BadInputTest, ReencodingIsAskedOnSaveCloseAndExit) {
                                      "it is then written in UTF-8.");
         EXPECT_EQ(question.style, MessageStyle::QuestionYesNo);
         EXPECT_EQ(question.title, "Pageloom");
-        EXPECT_EQ(host.messages.size() - before,
-                  c.command == Command::Close ? 2 : c.command == Command::Exit ? 3 : 1)
+        EXPECT_EQ(host.messages.size() - before, c.command == Command::Close  ? 2
+                                                 : c.command == Command::Exit ? 3
+                                                                              : 1)
             << "no message follows the answer";
         if (c.answer == Answer::Yes) {
             EXPECT_EQ(readBytes(target), (text + "\r\n").toUtf8());
@@ -584,8 +616,10 @@ DocumentWindow& openForSave(ScriptedHost& host, EditorState& state, const QStrin
 // Folder and file modes for a test that runs unprivileged: nobody must reach the file.
 struct Modes {
     QString folder;
-    ~Modes() { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner); }
+    ~Modes() {
+        QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 };
 
 // Before Save writes, the file on disk is compared without hanging on what was put in its
@@ -639,17 +673,18 @@ TEST_F(BadInputTest, SaveComparesTheDiskWithoutHangingOrMistakingAnUnreadableFil
         activeArea().setText("edited");
         markActiveUnsaved(fresh, host);
         c.otherProgram(file);
-        const QString report = runInChild({.unprivileged = true, .timeoutSeconds = 10},
-                                          [&](ChildReport& r) {
-            host.answerMessage(c.style == MessageStyle::WarningYesNo ? Answer::No : Answer::Cancel);
-            saveDocument(fresh, host);
-            r.check(host.messages.size() == 1, "one question");
-            if (host.messages.isEmpty()) return;
-            r.check(host.messages[0].text.contains(c.says), "says: " + host.messages[0].text);
-            r.check(host.messages[0].style == c.style, "style");
-            r.equal(host.messages[0].title, c.title, "title");
-            r.check(fresh.documents.slot(1).saveStatus == SaveStatus::Unsaved, "still unsaved");
-        });
+        const QString report =
+            runInChild({.unprivileged = true, .timeoutSeconds = 10}, [&](ChildReport& r) {
+                host.answerMessage(c.style == MessageStyle::WarningYesNo ? Answer::No
+                                                                         : Answer::Cancel);
+                saveDocument(fresh, host);
+                r.check(host.messages.size() == 1, "one question");
+                if (host.messages.isEmpty()) return;
+                r.check(host.messages[0].text.contains(c.says), "says: " + host.messages[0].text);
+                r.check(host.messages[0].style == c.style, "style");
+                r.equal(host.messages[0].title, c.title, "title");
+                r.check(fresh.documents.slot(1).saveStatus == SaveStatus::Unsaved, "still unsaved");
+            });
         EXPECT_EQ(report.toStdString(), "");
         host.windows().destroy(host.windows().active());
         QFile::remove(file);
@@ -708,12 +743,14 @@ TEST_F(BadInputTest, SaveInAFolderThatCannotBeWrittenRewritesTheFile) {
 TEST_F(BadInputTest, SaveKeepsAHardLink) {
     writeBytes(path("page.html"), "old\r\n");
     ASSERT_EQ(::link(QFile::encodeName(path("page.html")).constData(),
-                     QFile::encodeName(path("other.html")).constData()), 0);
+                     QFile::encodeName(path("other.html")).constData()),
+              0);
     openForSave(host, state, path("page.html"));
     activeArea().setText("new");
     saveDocument(state, host);
     EXPECT_EQ(readBytes(path("other.html")), "new\r\n");
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     ASSERT_EQ(::stat(QFile::encodeName(path("page.html")).constData(), &a), 0);
     ASSERT_EQ(::stat(QFile::encodeName(path("other.html")).constData(), &b), 0);
     EXPECT_EQ(a.st_ino, b.st_ino);
@@ -756,8 +793,8 @@ TEST_F(BadInputTest, NextSaveRemovesTheTemporaryOfAKilledSave) {
     ::close(held);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{".other.html.pageloom-Ab12Cd", ".page.html.pageloom-Ab12Cde",
-                           ".page.html.pageloom-Held01", ".page.html.pageloom-Link01",
-                           "page.html", "target"}));
+                           ".page.html.pageloom-Held01", ".page.html.pageloom-Link01", "page.html",
+                           "target"}));
     EXPECT_EQ(readBytes(path("page.html")), "new");
 }
 

@@ -1,11 +1,11 @@
 // The Body dialog: colour values as text, its preview and targets, and its OK in both modes.
 #include <gtest/gtest.h>
 
+#include "app/commandregistry.h"
 #include "dialogs/bodydialog.h"
 #include "dialogs/colourtohex.h"
 #include "dialogs/newdocumentdialog.h"
 #include "documents/newdocument.h"
-#include "app/commandregistry.h"
 #include "editorfixture.h"
 
 namespace pageloom {
@@ -13,9 +13,14 @@ namespace {
 
 TEST(ColourToHex, GivesSixDigitsOfTheLowest24Bits) {
     const QList<std::pair<quint64, const char*>> cases = {
-        {0, "000000"},           {255, "0000FF"},         {16777215, "FFFFFF"},
-        {0x123456, "123456"},    {0xABCDEF, "ABCDEF"},    {16777216, "000000"},
-        {16777216 + 255, "0000FF"}, {(1u << 25) + 0x0A0B0C, "0A0B0C"},
+        {0, "000000"},
+        {255, "0000FF"},
+        {16777215, "FFFFFF"},
+        {0x123456, "123456"},
+        {0xABCDEF, "ABCDEF"},
+        {16777216, "000000"},
+        {16777216 + 255, "0000FF"},
+        {(1u << 25) + 0x0A0B0C, "0A0B0C"},
         {0xFFFFFFFFFFFFFFFFull, "FFFFFF"},
     };
     for (const auto& [value, digits] : cases) {
@@ -32,7 +37,7 @@ TEST(ColourText, ReadsRedGreenBlue) {
 }
 
 class Body : public EditorFixture {
-protected:
+  protected:
     void run(const char* name) { commandRegistry().run(name, state, host, {}); }
     // Opens the document "x SEL y" with SEL selected.
     void openDocument() {

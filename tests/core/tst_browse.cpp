@@ -12,7 +12,7 @@ namespace pageloom {
 namespace {
 
 class Browse : public EditorFixture {
-protected:
+  protected:
     Browse() {
         writeBytes(path("browser"), "#!/bin/sh\n");
         state.settings.browserPath = path("browser");
@@ -83,8 +83,8 @@ TEST_F(Browse, SavedUntitledDocumentIsCompletedWithItsFolder) {
     EXPECT_TRUE(host.messages.isEmpty());
     ASSERT_EQ(host.startedProcesses.size(), 1);
     EXPECT_EQ(host.startedProcesses[0],
-              (QStringList{path("browser"), QDir::toNativeSeparators(w.baseDirectory() +
-                                                                     "/Untitle1.html")}));
+              (QStringList{path("browser"),
+                           QDir::toNativeSeparators(w.baseDirectory() + "/Untitle1.html")}));
     EXPECT_EQ(w.baseDirectory(), dir.path());
     // The browser shows the file as last saved: nothing is written, nothing is marked.
     EXPECT_EQ(readBytes(path("Untitle1.html")), QByteArray("<P>as saved</P>\r\n"));

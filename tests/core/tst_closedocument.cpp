@@ -26,8 +26,7 @@ TEST_F(CloseDocument, YesWritesTheTextWithOneLineBreak) {
     host.answerMessage(Answer::Yes);
     EXPECT_TRUE(closeDocument(state, host));
     ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_EQ(host.messages[0].text,
-              "\"Untitle1.html\" has changed !\r\rDo you want to save it ?");
+    EXPECT_EQ(host.messages[0].text, "\"Untitle1.html\" has changed !\r\rDo you want to save it ?");
     EXPECT_EQ(host.messages[0].style, MessageStyle::WarningYesNoCancel);
     EXPECT_EQ(host.messages[0].title, "Save changes");
     EXPECT_EQ(readBytes(path("Untitle1.html")), QByteArray("<B>\xC3\xA9</B>\r\n"));

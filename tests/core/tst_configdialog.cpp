@@ -10,7 +10,7 @@ namespace pageloom {
 namespace {
 
 class Configuration : public EditorFixture {
-protected:
+  protected:
     Configuration() { state.settings = {"Ann", "Loom", "ann@example.org", "/usr/bin/web"}; }
     void type(ConfigDialog& d) {
         d.nameChanged("Bo");

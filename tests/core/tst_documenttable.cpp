@@ -79,21 +79,21 @@ TEST_F(CommonOperations, SameFileTwiceMarksTheFirstSlot) {
 // Check Markup and Preview Page work on the active document too.
 TEST(DocumentCommands, AreTheMenuEntriesThatNeedADocument) {
     const QStringList expected = {
-        "mnuClose",     "mnuSave",       "mnuSaveAs",      "mnuPageSetup", "mnuPrint",
-        "mnuPrintPreview",
-        "mnuUndo",      "mnuSelectAll",  "mnuCopy",       "mnuCut",         "mnuPaste",     "mnuDelete",
-        "mnuBodyColor", "mnuComments",   "mnuTitle",       "mnuHeader",    "mnuList",
-        "mnuForms",     "mnuTable",      "mnuLink",        "mnuImage",     "mnuCharEntities",
-        "mnuRuleLine",  "mnuUnderLine",  "mnuLineBreak",   "mnuCenter",    "mnuFontSize",
-        "mnuCharFormat", "mnuOtherElement", "mnuAllTags",  "mnuPublish",   "mnuBrowse",
-        "mnuCheckMarkup", "mnuPreviewPage",
+        "mnuClose",        "mnuSave",         "mnuSaveAs",      "mnuPageSetup",    "mnuPrint",
+        "mnuPrintPreview", "mnuUndo",         "mnuSelectAll",   "mnuCopy",         "mnuCut",
+        "mnuPaste",        "mnuDelete",       "mnuBodyColor",   "mnuComments",     "mnuTitle",
+        "mnuHeader",       "mnuList",         "mnuForms",       "mnuTable",        "mnuLink",
+        "mnuImage",        "mnuCharEntities", "mnuRuleLine",    "mnuUnderLine",    "mnuLineBreak",
+        "mnuCenter",       "mnuFontSize",     "mnuCharFormat",  "mnuOtherElement", "mnuAllTags",
+        "mnuPublish",      "mnuBrowse",       "mnuCheckMarkup", "mnuPreviewPage",
     };
     QStringList actual = commandRegistry().documentCommands();
     QStringList sortedExpected = expected;
     actual.sort();
     sortedExpected.sort();
     EXPECT_EQ(actual, sortedExpected);
-    EXPECT_TRUE(commandRegistry().errors().isEmpty()) << qPrintable(commandRegistry().errors().join("; "));
+    EXPECT_TRUE(commandRegistry().errors().isEmpty())
+        << qPrintable(commandRegistry().errors().join("; "));
 }
 
 TEST_F(CommonOperations, FirstWindowEnablesAndLastClosedDisablesTheDocumentCommands) {

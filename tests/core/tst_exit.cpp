@@ -81,7 +81,8 @@ TEST_F(Exit, SettingsThatCannotBeWrittenAreReportedAndTheProgramEnds) {
     EXPECT_TRUE(exitEditor(state, host));
     ASSERT_EQ(host.messages.size(), 2);
     EXPECT_EQ(host.messages[1].style, MessageStyle::Warning);
-    EXPECT_TRUE(host.messages[1].text.contains("pageloom.ini")) << host.messages[1].text.toStdString();
+    EXPECT_TRUE(host.messages[1].text.contains("pageloom.ini"))
+        << host.messages[1].text.toStdString();
     EXPECT_TRUE(host.quitCalled);
 }
 

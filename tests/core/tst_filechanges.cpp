@@ -5,13 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "dialogs/newdocumentdialog.h"
 #include "documents/closedocument.h"
 #include "documents/filechanges.h"
 #include "documents/journal.h"
 #include "documents/newdocument.h"
 #include "documents/opendocument.h"
 #include "documents/savedocument.h"
-#include "dialogs/newdocumentdialog.h"
 #include "editorfixture.h"
 #include "files/journalfolder.h"
 
@@ -21,7 +21,7 @@ namespace {
 const QString kTitle = QStringLiteral("File changed on disk");
 
 class FileChanges : public EditorFixture {
-protected:
+  protected:
     // Opens the file as the Open command does, so the window knows what it read.
     DocumentWindow& open(const QString& name, const QByteArray& bytes) {
         writeBytes(path(name), bytes);

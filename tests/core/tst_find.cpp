@@ -10,7 +10,7 @@ namespace pageloom {
 namespace {
 
 class Find : public EditorFixture {
-protected:
+  protected:
     void run(const QString& name) {
         ASSERT_TRUE(commandRegistry().run(name, state, host)) << qPrintable(name);
     }
@@ -190,8 +190,9 @@ TEST_F(Find, ReplaceAllSaysWhenTheTextGrowsPastWhatOpenTakes) {
         d.replaceAll();
         QString hint = QStringLiteral("Replaced %1 matches.").arg(c.matches);
         if (c.writtenBytes)
-            hint += QStringLiteral(" The document is now %1 bytes; Open takes files of up to "
-                                   "63999 bytes.")
+            hint += QStringLiteral(
+                        " The document is now %1 bytes; Open takes files of up to "
+                        "63999 bytes.")
                         .arg(c.writtenBytes);
         EXPECT_EQ(state.view.hint, hint);
     }

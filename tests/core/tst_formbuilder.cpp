@@ -1,12 +1,12 @@
 // The HTML-form builder: the hub, the five builders, their snippets, messages and carry-over.
 #include <gtest/gtest.h>
 
+#include "dialogs/htmlformhubdialog.h"
 #include "dialogs/htmlforminputdialog.h"
 #include "dialogs/htmlformoptiondialog.h"
 #include "dialogs/htmlformselectdialog.h"
 #include "dialogs/htmlformtagdialog.h"
 #include "dialogs/htmlformtextareadialog.h"
-#include "dialogs/htmlformhubdialog.h"
 #include "editing/formcommands.h"
 #include "editing/undo.h"
 #include "editorfixture.h"
@@ -44,7 +44,7 @@ HubScript textArea(std::function<void(HtmlFormTextAreaDialog&)> s) {
 }
 
 class FormBuilder : public EditorFixture {
-protected:
+  protected:
     // "a SEL b" with SEL selected.
     void openDocument() {
         openWindow("page.html", "a SEL b");
@@ -70,8 +70,7 @@ TEST_F(FormBuilder, EachPieceReplacesTheSelectionAndLeavesTheCaretWhereTheNextOn
         qsizetype caretBack = 0;  // from the end of the inserted text
     };
     const QList<Case> cases = {
-        {"FormTagWithTheListedEncoding",
-         formTag([](HtmlFormTagDialog& d) {
+        {"FormTagWithTheListedEncoding", formTag([](HtmlFormTagDialog& d) {
              d.actionChanged("/cgi-bin/guest");
              d.enctypeChanged(HtmlFormTagDialog::enctypeItems()[0]);
              d.ok();
@@ -177,8 +176,8 @@ TEST_F(FormBuilder, EachPieceReplacesTheSelectionAndLeavesTheCaretWhereTheNextOn
              d.next();
              d.cancel();
          }),
-         "<INPUT TYPE=\"RESET\"><BR>" + CRLF + "Start again:<INPUT TYPE=\"RESET\" VALUE=\"Clear\"><BR>" +
-             CRLF},
+         "<INPUT TYPE=\"RESET\"><BR>" + CRLF +
+             "Start again:<INPUT TYPE=\"RESET\" VALUE=\"Clear\"><BR>" + CRLF},
         {"ResetByOkAsByNext", input([](HtmlFormInputDialog& d) {
              d.typeChosen(HtmlFormInputDialog::Reset);
              d.valueChanged("Clear");
@@ -277,9 +276,9 @@ TEST_F(FormBuilder, PiecesBuiltOneAfterAnotherLandInsideTheFormAndTheList) {
     EXPECT_EQ(activeArea().text(), "<FORM METHOD=POST ACTION=\"/go\">" + CRLF +
                                        "<INPUT TYPE=\"text\" Name=\"who\"><BR>" + CRLF +
                                        "<INPUT TYPE=\"SUBMIT\" Name=\"send\"><BR>" + CRLF +
-                                       "<SELECT  Name=\"c\">" + CRLF +
-                                       "<OPTION>Red" + CRLF + "   <OPTION>Blue" + CRLF +
-                                       CRLF + "</SELECT>" + CRLF + "</FORM>");
+                                       "<SELECT  Name=\"c\">" + CRLF + "<OPTION>Red" + CRLF +
+                                       "   <OPTION>Blue" + CRLF + CRLF + "</SELECT>" + CRLF +
+                                       "</FORM>");
 }
 
 // Every refusal: its message, title and style, and nothing inserted or marked.
@@ -297,9 +296,8 @@ TEST_F(FormBuilder, RefusalsShowTheirMessageAndKeepTheDialogOpen) {
         d.cancel();
     };
     const QList<Case> cases = {
-        {"FormTagWithoutAction", formTag([&](HtmlFormTagDialog& d) {
-             refused(d, [](HtmlFormTagDialog& d) { d.ok(); });
-         }),
+        {"FormTagWithoutAction",
+         formTag([&](HtmlFormTagDialog& d) { refused(d, [](HtmlFormTagDialog& d) { d.ok(); }); }),
          "You must enter the Action !", "Pageloom"},
         {"FormTagActionTypedAwayByEnter", formTag([&](HtmlFormTagDialog& d) {
              refused(d, [](HtmlFormTagDialog& d) {
@@ -407,13 +405,21 @@ TEST_F(FormBuilder, TextAreaAsksForNameRowsAndColumnsInThatOrder) {
                                   "You must enter the name for the text area !",
                                   "You must enter number of rows for this text area !",
                                   "You must enter number of columns for this text area !"}));
-    EXPECT_EQ(activeArea().text(), "a <TEXTAREA  Name=\"t\" ROWS=4 COLS=9></TEXTAREA><BR>" + CRLF + " b");
+    EXPECT_EQ(activeArea().text(),
+              "a <TEXTAREA  Name=\"t\" ROWS=4 COLS=9></TEXTAREA><BR>" + CRLF + " b");
 }
 
 // Choosing a type: the word it writes, the boxes it shows, whether the name is enabled,
 // the boxes it empties, and the line it gives with every shown box filled.
 TEST_F(FormBuilder, InputTypeTable) {
-    enum : unsigned { N = NameBox, V = ValueBox, S = SizeBox, M = MaxLengthBox, R = SrcBox, A = AlignBox };
+    enum : unsigned {
+        N = NameBox,
+        V = ValueBox,
+        S = SizeBox,
+        M = MaxLengthBox,
+        R = SrcBox,
+        A = AlignBox
+    };
     struct Case {
         int type;
         const char* option;
@@ -456,8 +462,8 @@ TEST_F(FormBuilder, InputTypeTable) {
         d.maxLengthChanged("old");
         d.sourceChanged("old");
         d.typeChosen(c.type);
-        const std::pair<unsigned, QString> boxes[] = {{N, d.name()}, {V, d.value()},
-                                                      {S, d.size()}, {M, d.maxLength()},
+        const std::pair<unsigned, QString> boxes[] = {{N, d.name()},   {V, d.value()},
+                                                      {S, d.size()},   {M, d.maxLength()},
                                                       {R, d.source()}, {A, d.alignText()}};
         for (const auto& [box, text] : boxes) {
             SCOPED_TRACE(box);
@@ -489,7 +495,8 @@ TEST_F(FormBuilder, InputDialogOpensWithTextLeftAndTheFirstAlignment) {
                            "BaseLine", "AbsBottom"}));
     EXPECT_EQ(d.alignText(), "Left");
     EXPECT_EQ(d.alignment(), "Left");
-    for (const QString& v : {d.captionText(), d.name(), d.value(), d.size(), d.maxLength(), d.source()})
+    for (const QString& v :
+         {d.captionText(), d.name(), d.value(), d.size(), d.maxLength(), d.source()})
         EXPECT_TRUE(v.isEmpty());
     d.ok();  // an empty name closes without inserting or asking
     EXPECT_TRUE(d.isDone());
@@ -510,7 +517,8 @@ TEST_F(FormBuilder, InputNextKeepsTypeSideAndAlignmentAndEmptiesTheRest) {
         EXPECT_EQ(d.captionSide(), HtmlFormInputDialog::Side::Right);
         EXPECT_EQ(d.alignment(), "Middle");
         EXPECT_EQ(d.alignText(), "Middle");
-        for (const QString& v : {d.captionText(), d.name(), d.value(), d.size(), d.maxLength(), d.source()})
+        for (const QString& v :
+             {d.captionText(), d.name(), d.value(), d.size(), d.maxLength(), d.source()})
             EXPECT_TRUE(v.isEmpty());
         d.nameChanged("b");
         d.sourceChanged("b.gif");

@@ -21,7 +21,8 @@ constexpr int kInputs = 100000;
 // Inputs that look like what the readers meet, to mutate from.
 const QList<QByteArray> kSeeds = {
     "[CurrentFileList]\r\n1=C:\\pages\\a.html\r\n2=/home/ann/b.htm\r\n\r\n[PersonInfo]\r\n"
-    "Name=Ann\r\nCompany=Loom\r\nEmail=ann@example.org\r\n\r\n[Browser]\r\nBrowser=/usr/bin/web\r\n",
+    "Name=Ann\r\nCompany=Loom\r\nEmail=ann@example.org\r\n\r\n[Browser]\r\nBrowser=/usr/bin/"
+    "web\r\n",
     "\xEF\xBB\xBF[PersonInfo]\nName=caf\xC3\xA9\n[Browser]\n",
     QByteArray("\xFF\xFE[\0P\0e\0r\0s\0o\0n\0I\0n\0f\0o\0]\0\r\0\n\0", 30),
     QByteArray("\xFE\xFF\0<\0P\0>\xD8\x3D\xDE\x00\0\r\0\n", 16),
@@ -31,7 +32,7 @@ const QList<QByteArray> kSeeds = {
 };
 
 class Inputs {
-public:
+  public:
     explicit Inputs(unsigned seed) : m_random(seed) {}
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
@@ -41,9 +42,9 @@ public:
         if (below(2) == 0) {
             QByteArray bytes(below(96), Qt::Uninitialized);
             // Bytes that matter to the readers come often.
-            static const char kSpecial[] = {'\r', '\n', '[', ']', '=', '<', '>', '\0',
-                                            '\xFF', '\xFE', '\xEF', '\xBB', '\xBF', '\xC3',
-                                            '\xD8', '\xDC'};
+            static const char kSpecial[] = {'\r',   '\n',   '[',    ']',    '=',    '<',
+                                            '>',    '\0',   '\xFF', '\xFE', '\xEF', '\xBB',
+                                            '\xBF', '\xC3', '\xD8', '\xDC'};
             for (char& b : bytes)
                 b = below(3) == 0 ? kSpecial[below(int(sizeof kSpecial))] : char(below(256));
             if (below(8) == 0) bytes.prepend(below(2) ? "\xFF\xFE" : "\xFE\xFF");
@@ -53,10 +54,18 @@ public:
         for (int edits = 1 + below(4); edits > 0; --edits) {
             const int at = below(int(bytes.size()) + 1);
             switch (below(4)) {
-                case 0: if (at < bytes.size()) bytes[at] = char(below(256)); break;
-                case 1: bytes.insert(at, char(below(256))); break;
-                case 2: bytes.remove(at, below(4)); break;
-                case 3: bytes.insert(at, bytes.mid(below(int(bytes.size()) + 1), below(16))); break;
+                case 0:
+                    if (at < bytes.size()) bytes[at] = char(below(256));
+                    break;
+                case 1:
+                    bytes.insert(at, char(below(256)));
+                    break;
+                case 2:
+                    bytes.remove(at, below(4));
+                    break;
+                case 3:
+                    bytes.insert(at, bytes.mid(below(int(bytes.size()) + 1), below(16)));
+                    break;
             }
         }
         return bytes;
@@ -64,14 +73,14 @@ public:
 
     // Text over the characters stripTags and the settings reader look at.
     QString nextText() {
-        static const char16_t kChars[] = {u'<', u'>', u'a', u' ', u'\r', u'\n', u'[', u'=',
-                                          u'\u00E9', 0xD83D, 0xDE00, 0xFEFF, 0};
+        static const char16_t kChars[] = {u'<', u'>',      u'a',   u' ',   u'\r',  u'\n', u'[',
+                                          u'=', u'\u00E9', 0xD83D, 0xDE00, 0xFEFF, 0};
         QString text(below(80), Qt::Uninitialized);
         for (QChar& c : text) c = QChar(kChars[below(int(std::size(kChars)))]);
         return text;
     }
 
-private:
+  private:
     std::mt19937 m_random;
 };
 
@@ -131,7 +140,8 @@ TEST(Fuzz, StripTagsMatchesItsRuleOnAnyText) {
     Inputs inputs(99);
     for (int i = 0; i < kInputs; ++i) {
         const QString text = i % 2 ? decodeText(inputs.next()).text : inputs.nextText();
-        ASSERT_EQ(stripTags(text), strippedByHand(text)) << "input " << i << ": " << text.toStdString();
+        ASSERT_EQ(stripTags(text), strippedByHand(text))
+            << "input " << i << ": " << text.toStdString();
     }
 }
 
@@ -155,7 +165,8 @@ TEST(Fuzz, HistoryReaderSettlesOnWhatItWrites) {
             << "input " << i << ": " << bytes.toHex().toStdString();
         ASSERT_EQ(second.lines, entries) << "input " << i << ": " << bytes.toHex().toStdString();
         TextEncoding again = second.encoding;
-        ASSERT_EQ(historyBytes(second.lines, again, second.byteOrderMark), written) << "input " << i;
+        ASSERT_EQ(historyBytes(second.lines, again, second.byteOrderMark), written)
+            << "input " << i;
     }
 }
 

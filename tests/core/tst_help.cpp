@@ -10,7 +10,7 @@ namespace pageloom {
 namespace {
 
 class Help : public EditorFixture {
-protected:
+  protected:
     Help() {
         QDir(dir.path()).mkpath("program");
         QDir(dir.path()).mkpath("share/pageloom");

@@ -13,7 +13,7 @@ using Script = std::function<void(ScriptedHost&, ImagesDialog&)>;
 using F = ImagesDialog::Field;
 
 class Images : public EditorFixture {
-protected:
+  protected:
     void TearDown() override {
         EditorFixture::TearDown();
         EXPECT_EQ(HistoryAppender::openCount(), 0) << "a history file was left open";
@@ -69,7 +69,11 @@ TEST_F(Images, OkReplacesTheSelectionWithTheTag) {
          },
          R"(<IMG SRC= "s" ALT= "a b" ALIGN="ABSMiddle" WIDTH="50%" HEIGHT="4" VSPACE="3" HSPACE="2" BORDER="1" LOWSRC="lo.gif" ISMAP>)"},
         {"TypedAlignmentAsTyped",
-         [](ScriptedHost&, ImagesDialog& d) { d.alignChanged("center "); d.sourceChanged("s"); d.ok(); },
+         [](ScriptedHost&, ImagesDialog& d) {
+             d.alignChanged("center ");
+             d.sourceChanged("s");
+             d.ok();
+         },
          R"(<IMG SRC= "s" ALIGN="center ">)"},
         {"NoAlignAfterClear",
          [](ScriptedHost&, ImagesDialog& d) {
@@ -84,7 +88,12 @@ TEST_F(Images, OkReplacesTheSelectionWithTheTag) {
          },
          R"(<IMG SRC= "s">)"},
         {"AlignAgainAfterClear",
-         [](ScriptedHost&, ImagesDialog& d) { d.clear(); d.alignChanged("Right"); d.sourceChanged("s"); d.ok(); },
+         [](ScriptedHost&, ImagesDialog& d) {
+             d.clear();
+             d.alignChanged("Right");
+             d.sourceChanged("s");
+             d.ok();
+         },
          R"(<IMG SRC= "s" ALIGN="Right">)"},
         {"IsmapTickedAndUnticked",
          [](ScriptedHost&, ImagesDialog& d) {
@@ -129,7 +138,11 @@ TEST_F(Images, OkReplacesTheSelectionWithTheTag) {
          R"(<A HREF="index.html"><IMG SRC= "pic.gif" ALIGN="Left">Home</A>)"},
         {"LinkWithoutCaption",
          [](ScriptedHost& h, ImagesDialog& d) {
-             h.runDialog<LinksDialog>([](LinksDialog& l) { l.urlChanged("u"); l.linkTypeChanged("Anchor"); l.ok(); });
+             h.runDialog<LinksDialog>([](LinksDialog& l) {
+                 l.urlChanged("u");
+                 l.linkTypeChanged("Anchor");
+                 l.ok();
+             });
              d.links();
              d.clear();  // the link stays
              d.sourceChanged("p");
@@ -138,7 +151,10 @@ TEST_F(Images, OkReplacesTheSelectionWithTheTag) {
          R"(<A NAME="u"><IMG SRC= "p"></A>)"},
         {"LinksCancelledGivesAPlainImage",
          [](ScriptedHost& h, ImagesDialog& d) {
-             h.runDialog<LinksDialog>([](LinksDialog& l) { l.urlChanged("u"); l.cancel(); });
+             h.runDialog<LinksDialog>([](LinksDialog& l) {
+                 l.urlChanged("u");
+                 l.cancel();
+             });
              d.links();
              d.sourceChanged("p");
              d.ok();
@@ -146,7 +162,11 @@ TEST_F(Images, OkReplacesTheSelectionWithTheTag) {
          R"(<IMG SRC= "p" ALIGN="Left">)"},
         {"SecondLinksStartsFromTheFirstAndCancelKeepsIt",
          [](ScriptedHost& h, ImagesDialog& d) {
-             h.runDialog<LinksDialog>([](LinksDialog& l) { l.urlChanged("u"); l.captionChanged("C"); l.ok(); });
+             h.runDialog<LinksDialog>([](LinksDialog& l) {
+                 l.urlChanged("u");
+                 l.captionChanged("C");
+                 l.ok();
+             });
              d.links();
              h.runDialog<LinksDialog>([](LinksDialog& l) {
                  EXPECT_EQ(l.caption(), "C");
@@ -167,9 +187,8 @@ TEST_F(Images, OkReplacesTheSelectionWithTheTag) {
 }
 
 TEST_F(Images, TheAlignBoxOffersNineAlignmentsLeftFirst) {
-    EXPECT_EQ(imageAlignments(),
-              QStringList({"Left", "Right", "Top", "Middle", "Bottom", "TextTop", "ABSMiddle",
-                           "BaseLine", "ABSBottom"}));
+    EXPECT_EQ(imageAlignments(), QStringList({"Left", "Right", "Top", "Middle", "Bottom", "TextTop",
+                                              "ABSMiddle", "BaseLine", "ABSBottom"}));
 }
 
 TEST_F(Images, EmptySourceWarnsAndCancelInsertsNothing) {
@@ -197,17 +216,47 @@ TEST_F(Images, SourceHistoryAfterEachWayOfChoosingTheSource) {
         QString source;  // used; empty when cancelled
     };
     const QList<Case> cases = {
-        {"TypedEqualToAnEntryGoesFirstAgain", [](ImagesDialog& d) { d.sourceChanged("b"); d.ok(); },
+        {"TypedEqualToAnEntryGoesFirstAgain",
+         [](ImagesDialog& d) {
+             d.sourceChanged("b");
+             d.ok();
+         },
          "b\r\na\r\nb\r\n", "b"},
-        {"PickedIsNotStoredAgain", [](ImagesDialog& d) { d.sourcePicked(0); d.ok(); }, "a\r\nb\r\n", "a"},
-        {"RemoveBeforeAPickDoesNothing", [](ImagesDialog& d) { d.remove(); d.sourcePicked(2); d.ok(); },
+        {"PickedIsNotStoredAgain",
+         [](ImagesDialog& d) {
+             d.sourcePicked(0);
+             d.ok();
+         },
+         "a\r\nb\r\n", "a"},
+        {"RemoveBeforeAPickDoesNothing",
+         [](ImagesDialog& d) {
+             d.remove();
+             d.sourcePicked(2);
+             d.ok();
+         },
          "a\r\nb\r\n", "b"},
-        {"RemoveThenCancel", [](ImagesDialog& d) { d.sourcePicked(0); d.remove(); d.cancel(); },
+        {"RemoveThenCancel",
+         [](ImagesDialog& d) {
+             d.sourcePicked(0);
+             d.remove();
+             d.cancel();
+         },
          "a\r\n\r\nb\r\n", ""},
         {"RemoveThenAnotherPickThenOk",
-         [](ImagesDialog& d) { d.sourcePicked(0); d.remove(); d.sourcePicked(1); d.ok(); }, "b\r\n", "b"},
+         [](ImagesDialog& d) {
+             d.sourcePicked(0);
+             d.remove();
+             d.sourcePicked(1);
+             d.ok();
+         },
+         "b\r\n", "b"},
         {"RemoveThenOkPutsTheSourceBackFirst",
-         [](ImagesDialog& d) { d.sourcePicked(2); d.remove(); d.ok(); }, "b\r\na\r\n", "b"},
+         [](ImagesDialog& d) {
+             d.sourcePicked(2);
+             d.remove();
+             d.ok();
+         },
+         "b\r\na\r\n", "b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,14 +266,18 @@ TEST_F(Images, SourceHistoryAfterEachWayOfChoosingTheSource) {
             c.script(d);
         });
         EXPECT_EQ(readBytes(history()), c.file);
-        EXPECT_EQ(inserted, c.source.isEmpty() ? QString() : "<IMG SRC= \"" + c.source + "\" ALIGN=\"Left\">");
+        EXPECT_EQ(inserted, c.source.isEmpty() ? QString()
+                                               : "<IMG SRC= \"" + c.source + "\" ALIGN=\"Left\">");
     }
 }
 
 TEST_F(Images, TheLinksButtonKeepsTheUrlHistoryToo) {
     writeBytes(path(kUrlHistoryFileName), "old\r\n");
     image([](ScriptedHost& h, ImagesDialog& d) {
-        h.runDialog<LinksDialog>([](LinksDialog& l) { l.urlChanged("u"); l.ok(); });
+        h.runDialog<LinksDialog>([](LinksDialog& l) {
+            l.urlChanged("u");
+            l.ok();
+        });
         d.links();
         // Filled in by the dialog itself, the URL counts as typed and is stored again.
         h.runDialog<LinksDialog>([](LinksDialog& l) { l.ok(); });
@@ -241,7 +294,10 @@ TEST_F(Images, AHistoryThatCannotBeWrittenNeverCostsTheImage) {
     FakeWindow* w = gone.windows().create();
     w->setCaption("doc.html");
     registerWindow(state, "doc.html", SaveStatus::Saved);
-    gone.runDialog<ImagesDialog>([](ImagesDialog& d) { d.sourceChanged("p"); d.ok(); });
+    gone.runDialog<ImagesDialog>([](ImagesDialog& d) {
+        d.sourceChanged("p");
+        d.ok();
+    });
     openImageDialog(state, gone);
     EXPECT_EQ(w->textArea().text(), R"(<IMG SRC= "p" ALIGN="Left">)");
     EXPECT_TRUE(gone.messages.isEmpty());

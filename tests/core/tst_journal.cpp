@@ -1,14 +1,13 @@
 // The crash journal: written for unsaved documents only, dropped at save, close and exit,
 // and offered back at start-up only for an instance that is gone.
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFile>
 
 #include "childprocess.h"
 #include "documents/closedocument.h"
@@ -25,7 +24,7 @@ namespace {
 // Another instance in a forked child: it claims its own journal, writes the entries and
 // waits, running, until it is killed.
 class OtherInstance {
-public:
+  public:
     OtherInstance(const QString& root, const QList<JournalEntry>& entries) {
         int ready[2];
         int hold[2];
@@ -63,13 +62,13 @@ public:
         m_pid = -1;
     }
 
-private:
+  private:
     pid_t m_pid = -1;
     int m_hold = -1;
 };
 
 class Journal : public EditorFixture {
-protected:
+  protected:
     Journal() {
         host.dataFolder = path("data");
         startJournal(state, host);
@@ -189,8 +188,8 @@ TEST_F(Journal, ExitCancelledKeepsTheJournal) {
 }
 
 TEST_F(Journal, RecoveryOfferedOnlyOnceTheOtherInstanceIsGone) {
-    JournalEntry untitled = entry(QStringLiteral("Untitle3.html"),
-                                  journalTestText() + QChar(0xDC00));
+    JournalEntry untitled =
+        entry(QStringLiteral("Untitle3.html"), journalTestText() + QChar(0xDC00));
     untitled.encoding = TextEncoding::Windows1252;
     untitled.baseDirectory = dir.path();
     OtherInstance other(journalRoot(host), {untitled});
@@ -248,8 +247,8 @@ TEST_F(Journal, NoAsksOnceMoreBeforeDeleting) {
 TEST_F(Journal, WhatDoesNotFitStaysForTheNextStart) {
     for (int n = 1; n <= 13; ++n) openWindow(QStringLiteral("P%1").arg(n));
     {
-        OtherInstance other(journalRoot(host), {entry("A", "a"), entry("B", "b"),
-                                                entry("C", "c"), entry("D", "d")});
+        OtherInstance other(journalRoot(host),
+                            {entry("A", "a"), entry("B", "b"), entry("C", "c"), entry("D", "d")});
     }
     host.answerMessage(Answer::Yes);
     host.answerMessage(Answer::Ok);
@@ -271,7 +270,8 @@ TEST_F(Journal, WhatDoesNotFitStaysForTheNextStart) {
     offerRecovery(state, host);
     QStringList captions;
     for (DocumentWindow* w : host.windows().all()) captions << w->caption();
-    EXPECT_TRUE(captions.contains("C") && captions.contains("D")) << captions.join(',').toStdString();
+    EXPECT_TRUE(captions.contains("C") && captions.contains("D"))
+        << captions.join(',').toStdString();
     EXPECT_EQ(folders().size(), 1);
 }
 
@@ -366,12 +366,14 @@ TEST_F(Journal, BadEntriesAreSkippedSaidOnceAndRemoved) {
         QString message;
         MessageStyle style;
     } cases[] = {
-        {"BesideAGoodEntry", {entry("Untitle1.html", "good")},
+        {"BesideAGoodEntry",
+         {entry("Untitle1.html", "good")},
          "Pageloom did not end normally, and the changes of one document were not saved.\r\r"
          "The journals of 5 more documents could not be read; they have been removed.\r\r"
          "Do you want to recover it ?",
          MessageStyle::QuestionYesNo},
-        {"Alone", {},
+        {"Alone",
+         {},
          "Pageloom did not end normally.\r\rThe journals of 5 documents could not be read; they "
          "have been removed.",
          MessageStyle::Warning},

@@ -14,7 +14,7 @@ namespace {
 using Script = std::function<void(LinksDialog&)>;
 
 class Links : public EditorFixture {
-protected:
+  protected:
     void TearDown() override {
         EditorFixture::TearDown();
         EXPECT_EQ(HistoryAppender::openCount(), 0) << "a history file was left open";
@@ -56,21 +56,24 @@ TEST_F(Links, OkWrapsTheSelectionAndLeavesTheCaretBeforeTheEnd) {
         {"TypedPrefix", "https://", "s", "", "", "", "SEL", R"(<A HREF="https://s">)"},
         {"AnchorWithEverything", "Anchor", "top", "1", "T", "get", "SEL",
          R"(<A NAME="top :1" Title="T" Method="get">)"},
-        {"NothingTrimmed", "[none]", " a\"b ", "", " t ", "", "SEL", R"(<A HREF=" a"b " Title=" t ">)"},
+        {"NothingTrimmed", "[none]", " a\"b ", "", " t ", "", "SEL",
+         R"(<A HREF=" a"b " Title=" t ">)"},
         {"EmptySelection", "[none]", "u", "", "", "", "", R"(<A HREF="u">)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        link([&](LinksDialog& d) {
-            EXPECT_EQ(d.caption(), c.selection);
-            EXPECT_EQ(d.linkType(), "[none]");
-            d.linkTypeChanged(c.linkType);
-            d.urlChanged(c.url);
-            d.portChanged(c.port);
-            d.titleChanged(c.title);
-            d.methodChanged(c.method);
-            d.enterPressed();
-        }, c.selection);
+        link(
+            [&](LinksDialog& d) {
+                EXPECT_EQ(d.caption(), c.selection);
+                EXPECT_EQ(d.linkType(), "[none]");
+                d.linkTypeChanged(c.linkType);
+                d.urlChanged(c.url);
+                d.portChanged(c.port);
+                d.titleChanged(c.title);
+                d.methodChanged(c.method);
+                d.enterPressed();
+            },
+            c.selection);
         const QString inserted = c.tag + c.selection + "</A>";
         EXPECT_EQ(activeArea().text(), "x " + inserted + " y");
         EXPECT_EQ(activeArea().selStart(), 2 + inserted.size() - 4);
@@ -135,17 +138,46 @@ TEST_F(Links, HistoryFileAfterEachWayOfChoosingTheUrl) {
     };
     const QByteArray start = "a\r\n\r\nb\r\n";
     const QList<Case> cases = {
-        {"TypedGoesFirst", [](LinksDialog& d) { d.urlChanged("c"); d.ok(); }, "c\r\na\r\nb\r\n", "c"},
-        {"TypedEqualToAnEntryIsStoredAgain", [](LinksDialog& d) { d.urlChanged("b"); d.ok(); },
+        {"TypedGoesFirst",
+         [](LinksDialog& d) {
+             d.urlChanged("c");
+             d.ok();
+         },
+         "c\r\na\r\nb\r\n", "c"},
+        {"TypedEqualToAnEntryIsStoredAgain",
+         [](LinksDialog& d) {
+             d.urlChanged("b");
+             d.ok();
+         },
          "b\r\na\r\nb\r\n", "b"},
-        {"PickedIsNotStoredAgain", [](LinksDialog& d) { d.urlPicked(2); d.ok(); }, "a\r\nb\r\n", "b"},
+        {"PickedIsNotStoredAgain",
+         [](LinksDialog& d) {
+             d.urlPicked(2);
+             d.ok();
+         },
+         "a\r\nb\r\n", "b"},
         {"PickedThenEditedAddsTheEdit",
-         [](LinksDialog& d) { d.urlPicked(2); d.urlChanged("b2"); d.ok(); }, "b2\r\na\r\nb\r\n", "b2"},
+         [](LinksDialog& d) {
+             d.urlPicked(2);
+             d.urlChanged("b2");
+             d.ok();
+         },
+         "b2\r\na\r\nb\r\n", "b2"},
         {"RemoveBeforeAPickDoesNothing",
-         [](LinksDialog& d) { d.remove(); EXPECT_EQ(d.urlItems().size(), 3); d.urlPicked(0); d.ok(); },
+         [](LinksDialog& d) {
+             d.remove();
+             EXPECT_EQ(d.urlItems().size(), 3);
+             d.urlPicked(0);
+             d.ok();
+         },
          "a\r\nb\r\n", "a"},
         {"RemoveThenCancelLeavesTheFile",
-         [](LinksDialog& d) { d.urlPicked(0); d.remove(); d.cancel(); }, "a\r\n\r\nb\r\n", ""},
+         [](LinksDialog& d) {
+             d.urlPicked(0);
+             d.remove();
+             d.cancel();
+         },
+         "a\r\n\r\nb\r\n", ""},
         {"RemoveThenAnotherPickThenOk",
          [](LinksDialog& d) {
              d.urlPicked(0);
@@ -157,11 +189,29 @@ TEST_F(Links, HistoryFileAfterEachWayOfChoosingTheUrl) {
          },
          "b\r\n", "b"},
         {"RemoveThenTypedThenOk",
-         [](LinksDialog& d) { d.urlPicked(2); d.remove(); d.urlChanged("z"); d.ok(); }, "z\r\na\r\n", "z"},
+         [](LinksDialog& d) {
+             d.urlPicked(2);
+             d.remove();
+             d.urlChanged("z");
+             d.ok();
+         },
+         "z\r\na\r\n", "z"},
         {"RemoveThenOkPutsTheUrlBackFirst",
-         [](LinksDialog& d) { d.urlPicked(2); d.remove(); d.ok(); }, "b\r\na\r\n", "b"},
+         [](LinksDialog& d) {
+             d.urlPicked(2);
+             d.remove();
+             d.ok();
+         },
+         "b\r\na\r\n", "b"},
         {"RemoveTwiceRemovesOnce",
-         [](LinksDialog& d) { d.urlPicked(0); d.remove(); d.remove(); d.urlPicked(1); d.ok(); }, "b\r\n", "b"},
+         [](LinksDialog& d) {
+             d.urlPicked(0);
+             d.remove();
+             d.remove();
+             d.urlPicked(1);
+             d.ok();
+         },
+         "b\r\n", "b"},
         {"ClearForgetsThePick",
          [](LinksDialog& d) {
              d.captionChanged("c");
@@ -194,7 +244,10 @@ TEST_F(Links, HistoryFileAfterEachWayOfChoosingTheUrl) {
 
 TEST_F(Links, AUrlTypedInTwoShowingsIsStoredTwiceTheNewerFirst) {
     for (const char* url : {"one", "two", "one"})
-        link([url](LinksDialog& d) { d.urlChanged(url); d.ok(); });
+        link([url](LinksDialog& d) {
+            d.urlChanged(url);
+            d.ok();
+        });
     EXPECT_EQ(readBytes(history()), "one\r\ntwo\r\none\r\n");
 }
 
@@ -217,7 +270,10 @@ TEST_F(Links, AHistoryThatCannotBeWrittenNeverCostsTheLink) {
     w->textArea().setText("SEL");
     w->textArea().setSelLength(3);
     registerWindow(state, "doc.html", SaveStatus::Saved);
-    gone.runDialog<LinksDialog>([](LinksDialog& d) { d.urlChanged("u"); d.ok(); });
+    gone.runDialog<LinksDialog>([](LinksDialog& d) {
+        d.urlChanged("u");
+        d.ok();
+    });
     openLinkDialog(state, gone);
     EXPECT_EQ(w->textArea().text(), R"(<A HREF="u">SEL</A>)");
     EXPECT_TRUE(gone.messages.isEmpty());

@@ -16,7 +16,7 @@ using Script = std::function<void(ScriptedHost&, ListDialog&)>;
 enum Type { Ordered, Unordered, Definition, Menu, Directory };
 
 class Lists : public EditorFixture {
-protected:
+  protected:
     void TearDown() override {
         EditorFixture::TearDown();
         EXPECT_EQ(HistoryAppender::openCount(), 0) << "a history file was left open";
@@ -54,10 +54,13 @@ TEST_F(Lists, EachTypeWithNextAndOk) {
         {"OrderedDefault", Ordered, -1, "<OL>\r\n   <LI>one\r\n   <LI>two\r\n\r\n</OL>"},
         {"OrderedSmallA", Ordered, 2, "<OL TYPE=\"a\">\r\n   <LI>one\r\n   <LI>two\r\n\r\n</OL>"},
         {"OrderedRoman", Ordered, 3, "<OL TYPE=\"I\">\r\n   <LI>one\r\n   <LI>two\r\n\r\n</OL>"},
-        {"OrderedSmallRoman", Ordered, 4, "<OL TYPE=\"i\">\r\n   <LI>one\r\n   <LI>two\r\n\r\n</OL>"},
+        {"OrderedSmallRoman", Ordered, 4,
+         "<OL TYPE=\"i\">\r\n   <LI>one\r\n   <LI>two\r\n\r\n</OL>"},
         {"UnorderedSolid", Unordered, 0, "<UL>\r\n   <LI>one\r\n   <LI>two\r\n\r\n</UL>"},
-        {"UnorderedCircle", Unordered, 1, "<UL TYPE=\"CIRCLE\">\r\n   <LI>one\r\n   <LI>two\r\n\r\n</UL>"},
-        {"UnorderedSquare", Unordered, 2, "<UL TYPE=\"SQUARE\">\r\n   <LI>one\r\n   <LI>two\r\n\r\n</UL>"},
+        {"UnorderedCircle", Unordered, 1,
+         "<UL TYPE=\"CIRCLE\">\r\n   <LI>one\r\n   <LI>two\r\n\r\n</UL>"},
+        {"UnorderedSquare", Unordered, 2,
+         "<UL TYPE=\"SQUARE\">\r\n   <LI>one\r\n   <LI>two\r\n\r\n</UL>"},
         {"Definition", Definition, -1,
          "<DL>\r\n<DT>one\r\n   <DD>g one\r\n<DT>two\r\n   <DD>g two\r\n\r\n</DL>"},
         {"Menu", Menu, -1, "<MENU>\r\n   <LI>one\r\n   <LI>two\r\n\r\n</MENU>"},
@@ -92,27 +95,31 @@ TEST_F(Lists, EachTypeWithNextAndOk) {
 
 TEST_F(Lists, TheTypeQuestion) {
     // Yes: back to the dialog to pick a type; nothing is inserted yet.
-    list([](ScriptedHost& h, ListDialog& d) {
-        d.itemChanged("one");
-        h.answerMessage(Answer::Yes);
-        d.next();
-        ASSERT_EQ(h.messages.size(), 1);
-        EXPECT_EQ(h.messages[0].text, "Do you want to select list type ?");
-        EXPECT_EQ(h.messages[0].style, MessageStyle::WarningYesNo);
-        EXPECT_EQ(h.messages[0].title, "Pageloom");
-        EXPECT_EQ(d.itemNumberLabel(), "1");
-        d.listTypePicked(Menu);
-        d.next();
-        d.ok();
-    }, "SEL", 0, 3);
+    list(
+        [](ScriptedHost& h, ListDialog& d) {
+            d.itemChanged("one");
+            h.answerMessage(Answer::Yes);
+            d.next();
+            ASSERT_EQ(h.messages.size(), 1);
+            EXPECT_EQ(h.messages[0].text, "Do you want to select list type ?");
+            EXPECT_EQ(h.messages[0].style, MessageStyle::WarningYesNo);
+            EXPECT_EQ(h.messages[0].title, "Pageloom");
+            EXPECT_EQ(d.itemNumberLabel(), "1");
+            d.listTypePicked(Menu);
+            d.next();
+            d.ok();
+        },
+        "SEL", 0, 3);
     EXPECT_EQ(activeArea().text(), "<MENU>\r\n   <LI>one\r\n\r\n</MENU>");
     // No: items without a frame, the first in place of the selection; asked only once.
     host.messages.clear();
-    list([](ScriptedHost& h, ListDialog& d) {
-        h.answerMessage(Answer::No);
-        item(d, "one");
-        item(d, "two", false);
-    }, "x SEL y", 2, 3);
+    list(
+        [](ScriptedHost& h, ListDialog& d) {
+            h.answerMessage(Answer::No);
+            item(d, "one");
+            item(d, "two", false);
+        },
+        "x SEL y", 2, 3);
     EXPECT_EQ(activeArea().text(), "x    <LI>one\r\n   <LI>two\r\n y");
     EXPECT_EQ(host.messages.size(), 1);
 }
@@ -203,7 +210,8 @@ TEST_F(Lists, TheFrameRule) {
              d.urlChanged("x.y");
              item(d, "b", false);
          },
-         "<UL>\r\n   <LI><A NAME=\"top\">a</A>\r\n   <LI><A HREF=\"http://x.y\">b</A>\r\n\r\n</UL>"},
+         "<UL>\r\n   <LI><A NAME=\"top\">a</A>\r\n   <LI><A "
+         "HREF=\"http://x.y\">b</A>\r\n\r\n</UL>"},
         {"DefinitionExample",
          [](ScriptedHost&, ListDialog& d) {
              d.listTypePicked(Definition);
@@ -231,10 +239,12 @@ TEST_F(Lists, CancelKeepsWhatNextInserted) {
 }
 
 TEST_F(Lists, UndoPutsTheSelectionBackAndLeavesTheList) {
-    list([](ScriptedHost&, ListDialog& d) {
-        d.listTypePicked(Menu);
-        item(d, "a", false);
-    }, "x SEL y", 2, 3);
+    list(
+        [](ScriptedHost&, ListDialog& d) {
+            d.listTypePicked(Menu);
+            item(d, "a", false);
+        },
+        "x SEL y", 2, 3);
     EXPECT_EQ(state.undo.insertedLength, 0);
     undoOrRedo(state, host);
     EXPECT_EQ(activeArea().text(), "x SEL<MENU>\r\n   <LI>a\r\n\r\n</MENU> y");
@@ -310,7 +320,11 @@ TEST_F(Lists, AnEntryItsWindows1252FileCannotHoldReadsBackWhole) {
 
 TEST_F(Lists, EveryWayOutClosesTheHistory) {
     const QList<std::pair<const char*, std::function<void(ListDialog&)>>> ways = {
-        {"Ok", [](ListDialog& d) { d.listTypePicked(Menu); item(d, "a", false); }},
+        {"Ok",
+         [](ListDialog& d) {
+             d.listTypePicked(Menu);
+             item(d, "a", false);
+         }},
         {"Cancel", [](ListDialog& d) { d.cancel(); }},
         {"CloseBox", [](ListDialog& d) { d.closeBox(); }},
     };

@@ -7,13 +7,13 @@
 #include "app/commandregistry.h"
 #include "dialogs/bodydialog.h"
 #include "dialogs/checkmarkupdialog.h"
+#include "dialogs/headdatadialog.h"
+#include "dialogs/htmlformhubdialog.h"
 #include "dialogs/htmlforminputdialog.h"
 #include "dialogs/htmlformoptiondialog.h"
 #include "dialogs/htmlformselectdialog.h"
 #include "dialogs/htmlformtagdialog.h"
 #include "dialogs/htmlformtextareadialog.h"
-#include "dialogs/headdatadialog.h"
-#include "dialogs/htmlformhubdialog.h"
 #include "dialogs/imagesdialog.h"
 #include "dialogs/linksdialog.h"
 #include "dialogs/listdialog.h"
@@ -390,9 +390,10 @@ TEST_F(MarkupCheck, APageBuiltFromTheDialogsChecksCleanButForTheOwnMarkup) {
         EXPECT_TRUE(listed) << ::testing::PrintToString(m) << "\n" << qPrintable(page);
     }
     // Each dialog's markup is in the page.
-    for (const char* markup : {"BGCOLOR=#FFFFFF", "<TITLE>", "<A HREF", "<IMG SRC", "<HR SIZE",
-                               "<OL>", "<MENU>", "<TABLE", "<CAPTION>", "<TH", "<TD", "<FORM", "<INPUT",
-                               "<SELECT", "<OPTION", "<TEXTAREA", "&#169", "<!--", "LOWSRC"})
+    for (const char* markup :
+         {"BGCOLOR=#FFFFFF", "<TITLE>", "<A HREF", "<IMG SRC", "<HR SIZE", "<OL>", "<MENU>",
+          "<TABLE", "<CAPTION>", "<TH", "<TD", "<FORM", "<INPUT", "<SELECT", "<OPTION", "<TEXTAREA",
+          "&#169", "<!--", "LOWSRC"})
         EXPECT_TRUE(page.contains(markup)) << markup << "\n" << qPrintable(page);
 }
 

@@ -10,17 +10,17 @@ namespace pageloom {
 namespace {
 
 class NewDocument : public EditorFixture {
-protected:
+  protected:
     // Plays the dialog: types the comment and title, then ends it with the last step.
-  void answerNew(
-      const QString& comment, const QString& title,
-      std::function<void(NewDocumentDialog&)> end = [](NewDocumentDialog& d) { d.ok(); }) {
-      host.runDialog<NewDocumentDialog>([=](NewDocumentDialog& d) {
-          if (!comment.isEmpty()) d.commentChanged(comment);
-          if (!title.isEmpty()) d.titleChanged(title);
-          end(d);
-      });
-  }
+    void answerNew(
+        const QString& comment, const QString& title,
+        std::function<void(NewDocumentDialog&)> end = [](NewDocumentDialog& d) { d.ok(); }) {
+        host.runDialog<NewDocumentDialog>([=](NewDocumentDialog& d) {
+            if (!comment.isEmpty()) d.commentChanged(comment);
+            if (!title.isEmpty()) d.titleChanged(title);
+            end(d);
+        });
+    }
 };
 
 const QString kMeta = "<META NAME=GENERATOR CONTENT=\"Pageloom 1.0 Win32 WebEditor\">\r\n";

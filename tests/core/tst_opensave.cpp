@@ -13,7 +13,7 @@ namespace pageloom {
 namespace {
 
 class OpenSave : public EditorFixture {
-protected:
+  protected:
     // Opens the file through the Open command, as the user picking it in the dialog.
     FakeWindow* open(const QString& file) {
         host.chooseOpenFile(file);
@@ -28,10 +28,12 @@ protected:
     }
 };
 
-const QString kTooBig = "This file is too big for this editor,\r\n"
-                        "please use an other editor program to create Web page !";
-const QString kOpenLimit = "Maximum multi open files for this program is 15.\r\n"
-                           "please close some files and re-open this file again !";
+const QString kTooBig =
+    "This file is too big for this editor,\r\n"
+    "please use an other editor program to create Web page !";
+const QString kOpenLimit =
+    "Maximum multi open files for this program is 15.\r\n"
+    "please close some files and re-open this file again !";
 
 TEST_F(OpenSave, OpenShowsTheFileInANewSavedWindow) {
     writeBytes(path("page.html"), "<P>one</P>\r\n");
@@ -361,16 +363,19 @@ TEST_F(OpenSave, FailedSaveReportsAndStaysUnsaved) {
         const QString file = QDir(folder).filePath("page.html");
         writeBytes(file, oldBytes);
         // Others may pass through the fixture's folders; only the read-only one is shut.
-        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                          QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadOther | QFileDevice::ExeOther;
         QFile::setPermissions(dir.path(), open);
-        QFile::setPermissions(folder, c.failure == Failure::ReadOnlyFolder
-                                          ? open & ~QFileDevice::Permissions(QFileDevice::WriteOwner)
-                                          : open);
+        QFile::setPermissions(folder,
+                              c.failure == Failure::ReadOnlyFolder
+                                  ? open & ~QFileDevice::Permissions(QFileDevice::WriteOwner)
+                                  : open);
 
         ChildLimits limits;
-        if (c.failure == Failure::ReadOnlyFolder) limits.unprivileged = true;
-        else limits.fileSizeLimit = 16384;
+        if (c.failure == Failure::ReadOnlyFolder)
+            limits.unprivileged = true;
+        else
+            limits.fileSizeLimit = 16384;
         const QString report = runInChild(limits, [&](ChildReport& r) {
             EditorState fresh;
             FakeWindow* w = host.windows().create();

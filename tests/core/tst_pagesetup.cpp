@@ -23,20 +23,50 @@ TEST(PreviewGeometry, EachEventRecomputesOnlyItsOwnValues) {
     const std::vector<std::vector<Step>> sequences = {
         {{"opening", [](D&) {}, kPortrait, {165, 205, 1270, 1590}},
          {"portrait click", [](D& d) { d.portraitClicked(); }, kPortrait, {165, 205, 1255, 1575}}},
-        {{"landscape click", [](D& d) { d.landscapeClicked(); }, kLandscape, {165, 205, 1655, 1175}}},
+        {{"landscape click",
+          [](D& d) { d.landscapeClicked(); },
+          kLandscape,
+          {165, 205, 1655, 1175}}},
         // Emptying the left box: margin 0, 5 twips from the paper's edge, inset 10.
-        {{"left emptied", [](D& d) { d.marginChanged(D::Left, ""); }, kPortrait, {5, 205, 1430, 1590}},
-         {"left 30", [](D& d) { d.marginChanged(D::Left, "30"); }, kPortrait, {245, 205, 1190, 1590}}},
-        {{"right 10", [](D& d) { d.marginChanged(D::Right, "10"); }, kPortrait, {165, 205, 1335, 1590}}},
+        {{"left emptied",
+          [](D& d) { d.marginChanged(D::Left, ""); },
+          kPortrait,
+          {5, 205, 1430, 1590}},
+         {"left 30",
+          [](D& d) { d.marginChanged(D::Left, "30"); },
+          kPortrait,
+          {245, 205, 1190, 1590}}},
+        {{"right 10",
+          [](D& d) { d.marginChanged(D::Right, "10"); },
+          kPortrait,
+          {165, 205, 1335, 1590}}},
         {{"top 0", [](D& d) { d.marginChanged(D::Top, "0"); }, kPortrait, {165, 5, 1270, 1790}}},
-        {{"bottom 50", [](D& d) { d.marginChanged(D::Bottom, "50"); }, kPortrait, {165, 205, 1270, 1375}}},
+        {{"bottom 50",
+          [](D& d) { d.marginChanged(D::Bottom, "50"); },
+          kPortrait,
+          {165, 205, 1270, 1375}}},
         // Margins larger than the paper leave the rectangle as it was, then fall back.
-        {{"left 999", [](D& d) { d.marginChanged(D::Left, "999"); }, kPortrait, {165, 205, 1270, 1590}},
+        {{"left 999",
+          [](D& d) { d.marginChanged(D::Left, "999"); },
+          kPortrait,
+          {165, 205, 1270, 1590}},
          {"portrait click", [](D& d) { d.portraitClicked(); }, kPortrait, {7997, 205, 1585, 1575}}},
-        {{"right 999", [](D& d) { d.marginChanged(D::Right, "999"); }, kPortrait, {165, 205, 1270, 1590}}},
-        {{"top 999", [](D& d) { d.marginChanged(D::Top, "999"); }, kPortrait, {165, 205, 1270, 1590}},
-         {"landscape click", [](D& d) { d.landscapeClicked(); }, kLandscape, {165, 7997, 1655, 1585}}},
-        {{"bottom 999", [](D& d) { d.marginChanged(D::Bottom, "999"); }, kPortrait, {165, 205, 1270, 1590}}},
+        {{"right 999",
+          [](D& d) { d.marginChanged(D::Right, "999"); },
+          kPortrait,
+          {165, 205, 1270, 1590}}},
+        {{"top 999",
+          [](D& d) { d.marginChanged(D::Top, "999"); },
+          kPortrait,
+          {165, 205, 1270, 1590}},
+         {"landscape click",
+          [](D& d) { d.landscapeClicked(); },
+          kLandscape,
+          {165, 7997, 1655, 1585}}},
+        {{"bottom 999",
+          [](D& d) { d.marginChanged(D::Bottom, "999"); },
+          kPortrait,
+          {165, 205, 1270, 1590}}},
     };
     for (const std::vector<Step>& steps : sequences) {
         PageSetupDialog dialog = startUp();
@@ -59,7 +89,8 @@ TEST(PreviewGeometry, OpeningFallsBackWhenTheMarginsExceedThePaper) {
 
 TEST(PreviewGeometry, MarginBoxesTakeDigitsOnlyAndEmptyIsZero) {
     for (QChar c : QStringLiteral("0123456789")) EXPECT_TRUE(PageSetupDialog::acceptsCharacter(c));
-    for (QChar c : QStringLiteral("a-.+ ,")) EXPECT_FALSE(PageSetupDialog::acceptsCharacter(c)) << int(c.unicode());
+    for (QChar c : QStringLiteral("a-.+ ,"))
+        EXPECT_FALSE(PageSetupDialog::acceptsCharacter(c)) << int(c.unicode());
     PageSetupDialog dialog = startUp();
     dialog.marginChanged(PageSetupDialog::Top, "");
     EXPECT_EQ(dialog.margins().top, 0);

@@ -47,7 +47,8 @@ TEST_F(Printing, LongLinesBreakIntoPiecesOfPerLineCharacters) {
         int length;
         QList<int> pieces;
     };
-    const Case cases[] = {{150, {66, 66, 18}}, {132, {66, 66}}, {66, {66}}, {67, {66, 1}}, {0, {0}}};
+    const Case cases[] = {
+        {150, {66, 66, 18}}, {132, {66, 66}}, {66, {66}}, {67, {66, 1}}, {0, {0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         host.recorder.documents.clear();
@@ -89,7 +90,8 @@ TEST_F(Printing, EmptyDocumentPrintsOneSheetWithHeaderAndOneEmptyLine) {
     print(QString());
     ASSERT_EQ(host.recorder.documents.size(), 1);
     EXPECT_EQ(host.recorder.sheets(), 1);
-    EXPECT_EQ(host.recorder.sheetTexts(1), QStringList({"03-07-2004", "C:\\web\\page.html", "Page: 1", "", ""}));
+    EXPECT_EQ(host.recorder.sheetTexts(1),
+              QStringList({"03-07-2004", "C:\\web\\page.html", "Page: 1", "", ""}));
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
@@ -137,9 +139,9 @@ TEST_F(Printing, PieceThatWouldFallOffThePageStartsANewPageWithItsHeader) {
     const QStringList second = host.recorder.sheetTexts(2);
     EXPECT_EQ(second.mid(0, 4), QStringList({"03-07-2004", "C:\\web\\page.html", "Page: 2", ""}));
     // The page-break test after the line measures from the top of the new page.
-    EXPECT_EQ(bodyTexts(2), QStringList({QString(66, 'x'), QString(66, 'x'), QString(66, 'x'),
-                                         QString(66, 'x'), QString(66, 'x'), QString(66, 'x'),
-                                         QStringLiteral("after")}));
+    EXPECT_EQ(bodyTexts(2),
+              QStringList({QString(66, 'x'), QString(66, 'x'), QString(66, 'x'), QString(66, 'x'),
+                           QString(66, 'x'), QString(66, 'x'), QStringLiteral("after")}));
     EXPECT_EQ(body(2)[0].y, 1250);
 }
 
@@ -177,7 +179,8 @@ TEST_F(Printing, MarginsThatFitNoCharacterReportPrintingErrorAndLeaveNothingBehi
         expectPrintingError();
         EXPECT_TRUE(host.recorder.documents.isEmpty());
         EXPECT_FALSE(QFile::exists(path("pntfile.tmp")));
-        EXPECT_EQ(host.pointers, QList<MousePointer>({MousePointer::Hourglass, MousePointer::Default}));
+        EXPECT_EQ(host.pointers,
+                  QList<MousePointer>({MousePointer::Hourglass, MousePointer::Default}));
     }
     EXPECT_EQ(host.recorder.aborted, 1);  // the header had begun a sheet once
 }
@@ -284,9 +287,9 @@ TEST(NumberPictures, FormatLikeTheirPicture) {
         const char* picture;
         const char* shown;
     };
-    const Case cases[] = {{1, "###", "1"},     {42, "###", "42"},   {1234, "###", "1234"},
-                          {0, "###", ""},      {7, "000", "007"},   {7, "#00", "07"},
-                          {-5, "###", "-5"},   {0, "0", "0"}};
+    const Case cases[] = {{1, "###", "1"},   {42, "###", "42"}, {1234, "###", "1234"},
+                          {0, "###", ""},    {7, "000", "007"}, {7, "#00", "07"},
+                          {-5, "###", "-5"}, {0, "0", "0"}};
     for (const Case& c : cases)
         EXPECT_EQ(Host::formatNumber(c.value, c.picture), c.shown) << c.value << " " << c.picture;
 }

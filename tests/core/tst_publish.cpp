@@ -32,11 +32,13 @@ TEST(PublishedName, CutsAfterTheLastDotOfTheWholeCaption) {
         {"a.tar.gz", "a.tar.txt"},
         {"", "txt"},
     };
-    for (const auto& c : cases) EXPECT_EQ(publishedName(c.caption), c.expected) << qPrintable(c.caption);
+    for (const auto& c : cases)
+        EXPECT_EQ(publishedName(c.caption), c.expected) << qPrintable(c.caption);
 }
 
 TEST_F(Publish, YesOpensTheStrippedCopyUnsavedAndLeavesTheSource) {
-    const QString html = "<HTML>\r\n<BODY BGCOLOR=#FFFFFF>\r\n<B>Hello</B> &amp; bye\r\n</BODY>\r\n</HTML>";
+    const QString html =
+        "<HTML>\r\n<BODY BGCOLOR=#FFFFFF>\r\n<B>Hello</B> &amp; bye\r\n</BODY>\r\n</HTML>";
     FakeWindow& source = openWindow("C:\\WEB\\INDEX.HTML", html);
     source.setEncoding(TextEncoding::Windows1252);
     source.textArea().setSelStart(7);

@@ -11,7 +11,7 @@ namespace pageloom {
 namespace {
 
 class RecentFiles : public EditorFixture {
-protected:
+  protected:
     void remember(const QString& caption) {
         openWindow(caption);
         rememberRecentFile(state, host);
@@ -56,7 +56,8 @@ TEST_F(RecentFiles, AnEntryLongerThanAPathCanBeIsNotListed) {
         const char* name;
         QString path;
         bool listed;
-    } cases[] = {{"Longest", longest, true}, {"OneTooMany", tooLong, false},
+    } cases[] = {{"Longest", longest, true},
+                 {"OneTooMany", tooLong, false},
                  {"FiftyMegabytes", QString(50'000'000, QLatin1Char('p')), false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,8 +84,8 @@ TEST_F(RecentFiles, AChangedListIsWrittenToTheSettingsFileAtOnce) {
     QDir::setCurrent(elsewhere);
     host.chooseOpenFile(path("a.html"));
     openDocument(state, host);
-    EXPECT_EQ(readBytes(settings), "[CurrentFileList]\r\n1=" + path("a.html").toUtf8() +
-                                       "\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(readBytes(settings),
+              "[CurrentFileList]\r\n1=" + path("a.html").toUtf8() + "\r\n\r\n\r\n\r\n\r\n");
     EXPECT_EQ(QDir::currentPath(), elsewhere);
     // Already listed: the list and the file stay as they are.
     QFile::remove(settings);

@@ -59,8 +59,11 @@ TEST_F(SettingsFile, ReaderTable) {
          {"Ann", "", "", "/b"},
          {"a.html"},
          true},
-        {"BrowserHeaderOnTheLastLine", "[PersonInfo]\r\nName=Ann\r\n\r\n[Browser]",
-         {"Ann", "", "", ""}, {}, false},
+        {"BrowserHeaderOnTheLastLine",
+         "[PersonInfo]\r\nName=Ann\r\n\r\n[Browser]",
+         {"Ann", "", "", ""},
+         {},
+         false},
         {"BrowserHeaderOnTheLastLineWithItsLineEnd", "[Browser]\r\n", {}, {}, false},
         {"OnlyTheLineAfterBrowserCounts", "[Browser]\r\n\r\nBrowser=/late\r\n", {}, {}, false},
         {"MoreThanFourEntriesKeepsTheFirstFour",
@@ -68,17 +71,30 @@ TEST_F(SettingsFile, ReaderTable) {
          {},
          {"a", "b", "c", "d"},
          true},
-        {"LastLineWithoutLineEndIsAnEntry", "[CurrentFileList]\r\n1=a\r\n2=b", {}, {"a", "b"},
+        {"LastLineWithoutLineEndIsAnEntry",
+         "[CurrentFileList]\r\n1=a\r\n2=b",
+         {},
+         {"a", "b"},
          true},
-        {"ValuesAreTakenUntrimmed", "[PersonInfo]\r\nName= Ann \r\n[CurrentFileList]\r\n1= x \r\n",
+        {"ValuesAreTakenUntrimmed",
+         "[PersonInfo]\r\nName= Ann \r\n[CurrentFileList]\r\n1= x \r\n",
          {" Ann ", "", "", ""},
          {" x "},
          true},
-        {"LfAndCrLineEnds", "[CurrentFileList]\n1=a\n\n[PersonInfo]\rName=Ann\r", {"Ann", "", "", ""},
-         {"a"}, true},
-        {"Windows1252Bytes", "[PersonInfo]\r\nName=Jos\xE9 \x80\r\n", {"Jos\u00E9 \u20AC", "", "", ""},
-         {}, false},
-        {"Utf8Bom", "\xEF\xBB\xBF[PersonInfo]\r\nName=\xC3\x85sa\r\n", {"\u00C5sa", "", "", ""}, {},
+        {"LfAndCrLineEnds",
+         "[CurrentFileList]\n1=a\n\n[PersonInfo]\rName=Ann\r",
+         {"Ann", "", "", ""},
+         {"a"},
+         true},
+        {"Windows1252Bytes",
+         "[PersonInfo]\r\nName=Jos\xE9 \x80\r\n",
+         {"Jos\u00E9 \u20AC", "", "", ""},
+         {},
+         false},
+        {"Utf8Bom",
+         "\xEF\xBB\xBF[PersonInfo]\r\nName=\xC3\x85sa\r\n",
+         {"\u00C5sa", "", "", ""},
+         {},
          false},
         {"BinaryJunkAroundSections",
          junk + "\r\n[Browser]\r\nBrowser=/b\r\n" + junk + "\r\n\r\n[PersonInfo]\r\nEmail=e@x\r\n",
@@ -113,16 +129,23 @@ TEST_F(SettingsFile, WriterTable) {
          {"C:\\a.html", "b.html"},
          {"Ann", "Loom", "ann@example.org", "/usr/bin/web"},
          "[CurrentFileList]\r\n1=C:\\a.html\r\n2=b.html\r\n\r\n[PersonInfo]\r\nName=Ann\r\n"
-         "Company=Loom\r\nEmail=ann@example.org\r\n\r\n[Browser]\r\nBrowser=/usr/bin/web\r\n\r\n\r\n"},
+         "Company=Loom\r\nEmail=ann@example.org\r\n\r\n[Browser]\r\nBrowser=/usr/bin/"
+         "web\r\n\r\n\r\n"},
         {"FourEntries",
          {"a", "b", "c", "d"},
          {},
          "[CurrentFileList]\r\n1=a\r\n2=b\r\n3=c\r\n4=d\r\n\r\n\r\n\r\n\r\n"},
-        {"NameOnly", {}, {"Ann", "", "", ""},
+        {"NameOnly",
+         {},
+         {"Ann", "", "", ""},
          "\r\n[PersonInfo]\r\nName=Ann\r\nCompany=\r\nEmail=\r\n\r\n\r\n\r\n"},
-        {"EmailWithoutAName", {}, {"", "", "ann@example.org", ""},
+        {"EmailWithoutAName",
+         {},
+         {"", "", "ann@example.org", ""},
          "\r\n[PersonInfo]\r\nName=\r\nCompany=\r\nEmail=ann@example.org\r\n\r\n\r\n\r\n"},
-        {"CompanyWithoutAName", {}, {"", "Loom", "", ""},
+        {"CompanyWithoutAName",
+         {},
+         {"", "Loom", "", ""},
          "\r\n[PersonInfo]\r\nName=\r\nCompany=Loom\r\nEmail=\r\n\r\n\r\n\r\n"},
         {"LineBreaksInValuesBecomeSpaces",
          {"a\nb"},
@@ -142,7 +165,8 @@ TEST_F(SettingsFile, WriterTable) {
 
 TEST_F(SettingsFile, WhatIsWrittenReadsBackTheSame) {
     EditorState written;
-    for (const char* p : {"C:\\x.html", "/home/ann/y.htm", "Untitle1.html"}) addRecentEntry(written, p);
+    for (const char* p : {"C:\\x.html", "/home/ann/y.htm", "Untitle1.html"})
+        addRecentEntry(written, p);
     written.settings = {"Ann Lee", "", "ann@example.org", "/opt/web browser/run"};
     ASSERT_TRUE(writeSettingsFile(written, host));
     EditorState read;
@@ -164,8 +188,9 @@ TEST_F(SettingsFile, AWindows1252FileIsWrittenBackInWindows1252) {
     // A character it cannot hold makes it UTF-8 rather than be lost.
     state.settings.company = QString::fromUtf8("\xE2\x98\x83");
     ASSERT_TRUE(writeSettingsFile(state, host));
-    EXPECT_EQ(readBytes(path("pageloom.ini")),
-              "\r\n[PersonInfo]\r\nName=Jos\xC3\xA9\r\nCompany=\xE2\x98\x83\r\nEmail=\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(
+        readBytes(path("pageloom.ini")),
+        "\r\n[PersonInfo]\r\nName=Jos\xC3\xA9\r\nCompany=\xE2\x98\x83\r\nEmail=\r\n\r\n\r\n\r\n");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <QSet>
 #include <algorithm>
 
-#include "dialogs/specialchardialog.h"
 #include "app/commandregistry.h"
+#include "dialogs/specialchardialog.h"
 #include "editorfixture.h"
 
 namespace pageloom {
@@ -82,7 +82,7 @@ TEST(SpecialCharPlaces, MatchTheTwoGrids) {
 }
 
 class Palette : public EditorFixture {
-protected:
+  protected:
     void run(const char* name) { commandRegistry().run(name, state, host, {}); }
     // The next opening of the palette: checks the caption, then clicks the place.
     void clickNext(const QString& place, const QString& caption = {}) {

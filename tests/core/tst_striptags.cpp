@@ -15,8 +15,8 @@ TEST(StripTags, RemovesEveryTagAndNothingElse) {
         {"plain text", "plain text"},
         {"a > b", "a > b"},
         {"<B>bold</B> and <I>it</I>", "bold and it"},
-        {"<<B>x</B>y", "xy"},                             // a "<" inside a tag means nothing
-        {"<!-- a > b -->rest", " b -->rest"},              // the comment ends at its first ">"
+        {"<<B>x</B>y", "xy"},                  // a "<" inside a tag means nothing
+        {"<!-- a > b -->rest", " b -->rest"},  // the comment ends at its first ">"
         {"one\r\ntwo <A\r\nHREF=x>link</A>\r\n", "one\r\ntwo link\r\n"},
         {"&amp; &#169 &lt;", "&amp; &#169 &lt;"},
         {QString::fromUtf8("<P>é€😀</P>"), QString::fromUtf8("é€😀")},
@@ -30,8 +30,8 @@ TEST(StripTags, RemovesEveryTagAndNothingElse) {
 }
 
 TEST(StripTags, FailsOnAnUnclosedTag) {
-    for (const QString& input : {QStringLiteral("a <B"), QStringLiteral("<B>x</B> <"),
-                                 QStringLiteral("x > y < z")}) {
+    for (const QString& input :
+         {QStringLiteral("a <B"), QStringLiteral("<B>x</B> <"), QStringLiteral("x > y < z")}) {
         SCOPED_TRACE(qPrintable(input));
         EXPECT_FALSE(stripTags(input).has_value());
     }
@@ -47,7 +47,7 @@ TEST(StripTags, HasNoLengthLimit) {
 }
 
 class Untag : public EditorFixture {
-protected:
+  protected:
     void untag() { commandRegistry().run("imgUnTags", state, host, {}); }
 };
 

@@ -8,7 +8,7 @@ namespace pageloom {
 namespace {
 
 class TagCommands : public EditorFixture {
-protected:
+  protected:
     void run(const QString& name, const ControlEvent& e = {}) {
         ASSERT_TRUE(commandRegistry().run(name, state, host, e)) << qPrintable(name);
     }
@@ -74,10 +74,12 @@ TEST_F(TagCommands, EveryWrapAndFixedInsert) {
         {{"mnuLineBreak"}, {"<BR>", 4, "<BR>", 4}},
         {{"imgLI"}, {"   <LI>sel", 10, "   <LI>", 7}},
         {{"mnuWrap"}, {"<WBR>sel", 8, "<WBR>", 5}},
-        {{"imgNumberList"}, {"<OL>" + br + "   <LI>" + br + "</OL>" + br, 13,
-                             "<OL>" + br + "   <LI>" + br + "</OL>" + br, 13}},
-        {{"imgBulletList"}, {"<UL>" + br + "   <LI>" + br + "</UL>" + br, 13,
-                             "<UL>" + br + "   <LI>" + br + "</UL>" + br, 13}},
+        {{"imgNumberList"},
+         {"<OL>" + br + "   <LI>" + br + "</OL>" + br, 13,
+          "<OL>" + br + "   <LI>" + br + "</OL>" + br, 13}},
+        {{"imgBulletList"},
+         {"<UL>" + br + "   <LI>" + br + "</UL>" + br, 13,
+          "<UL>" + br + "   <LI>" + br + "</UL>" + br, 13}},
         {{"imgDefinitionList"},
          {"<DL>" + br + "<DT>" + br + "   <DD>" + br + "</DL>" + br, 19,
           "<DL>" + br + "<DT>" + br + "   <DD>" + br + "</DL>" + br, 19}},
@@ -150,10 +152,10 @@ TEST_F(TagCommands, CommentsWithAnEmptyAnswerChangeNothing) {
 
 TEST_F(TagCommands, FontFormatListWrapsWithItsItem) {
     const QList<std::pair<QString, QString>> pairs = {
-        {"<B>", "</B>"},     {"<I>", "</I>"},       {"<EM>", "</EM>"},
+        {"<B>", "</B>"},           {"<I>", "</I>"},       {"<EM>", "</EM>"},
         {"<STRONG>", "</STRONG>"}, {"<CODE>", "</CODE>"}, {"<CITE>", "</CITE>"},
-        {"<TT>", "</TT>"},   {"<KBD>", "</KBD>"},   {"<SAMP>", "</SAMP>"},
-        {"<VAR>", "</VAR>"}, {"<DFN>", "</DFN>"},
+        {"<TT>", "</TT>"},         {"<KBD>", "</KBD>"},   {"<SAMP>", "</SAMP>"},
+        {"<VAR>", "</VAR>"},       {"<DFN>", "</DFN>"},
     };
     for (int i = 0; i < pairs.size(); ++i) {
         SCOPED_TRACE(i + 1);

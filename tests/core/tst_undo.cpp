@@ -10,7 +10,7 @@ namespace pageloom {
 namespace {
 
 class Undo : public EditorFixture {
-protected:
+  protected:
     void run(const QString& name, const ControlEvent& e = {}) {
         ASSERT_TRUE(commandRegistry().run(name, state, host, e)) << qPrintable(name);
     }
@@ -32,10 +32,17 @@ TEST_F(Undo, UndoAndRedoOfEachKindOfChange) {
     };
     const QList<Case> cases = {
         {"Wrap", [this] { run("mnuBold"); }, "a <B>word</B> b", 9, 13},
-        {"TypingOverSelection", [this] { typeKey(state, host, {TypedKey::Text, "X"}); },
+        {"TypingOverSelection",
+         [this] {
+             typeKey(state, host, {TypedKey::Text, "X"});
+         },
          "a X b", 3, 3},
         {"Cut", [this] { run("mnuCut"); }, "a  b", 2, 2},
-        {"Paste", [this] { host.clipboardSetText("clip"); run("mnuPaste"); },
+        {"Paste",
+         [this] {
+             host.clipboardSetText("clip");
+             run("mnuPaste");
+         },
          "a clip b", 6, 6},
         {"Delete", [this] { run("mnuDelete"); }, "a  b", 2, 2},
     };
@@ -190,8 +197,7 @@ TEST_F(Undo, EditMenuEnablesItsItemsWhenOpened) {
         {"CaretNoClipboard", true, false, false, true, true, false, false, false, false},
         {"SelectionNoClipboardKeepsPasteOff", true, true, false, false, true, true, true, false,
          true},
-        {"SelectionNoClipboardKeepsPasteOn", true, true, false, true, true, true, true, true,
-         true},
+        {"SelectionNoClipboardKeepsPasteOn", true, true, false, true, true, true, true, true, true},
         {"SelectionAndClipboard", true, true, true, false, true, true, true, true, true},
     };
     for (const Case& c : cases) {

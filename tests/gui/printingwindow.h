@@ -12,7 +12,7 @@
 namespace pageloom {
 
 class PrintingWindow : public WindowFixture {
-protected:
+  protected:
     PrintingWindow() {
         QPrinter& device = window.host().printer().device();
         device.setOutputFormat(QPrinter::PdfFormat);
@@ -38,12 +38,11 @@ protected:
     int pdfPages() const {
         const std::optional<QString> info = poppler("pdfinfo", {pdf()});
         if (!info) return -1;
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-                .match(*info);
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(*info);
         return m.hasMatch() ? m.captured(1).toInt() : -1;
     }
-
 };
 
 }  // namespace pageloom

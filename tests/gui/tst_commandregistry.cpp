@@ -83,11 +83,10 @@ TEST(CommandRegistry, BadRowsAreReported) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(CommandRegistry(c.rows, menus, c.layout).errors().isEmpty());
     }
-    const CommandRegistry good({{"mnuNew", "&New", {}, "imgNew", NeedsDocument::No, run, 2, "a"},
-                                {"imgHR", {}, {}, {}, NeedsDocument::No, {}, 1, "b",
-                                 &tagSnippet(Markup::Rule)}},
-                               menus,
-                               {{MenuLine::Menu, "mnuFile"}, {MenuLine::Item, "mnuNew"}, {MenuLine::End, {}}});
+    const CommandRegistry good(
+        {{"mnuNew", "&New", {}, "imgNew", NeedsDocument::No, run, 2, "a"},
+         {"imgHR", {}, {}, {}, NeedsDocument::No, {}, 1, "b", &tagSnippet(Markup::Rule)}},
+        menus, {{MenuLine::Menu, "mnuFile"}, {MenuLine::Item, "mnuNew"}, {MenuLine::End, {}}});
     EXPECT_TRUE(good.errors().isEmpty()) << qPrintable(good.errors().join("; "));
     EXPECT_EQ(good.find("imgNew"), good.find("mnuNew"));
     // The toolbar goes by slot, the button of a row with a twin is the twin, and a

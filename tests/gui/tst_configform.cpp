@@ -15,7 +15,7 @@ namespace pageloom {
 namespace {
 
 class ConfigFormTest : public ::testing::Test {
-protected:
+  protected:
     ConfigFormTest() : window(dir.path()) {
         window.state().settings = {"Ann", "Loom", "ann@example.org", "/usr/bin/web"};
         window.show();
@@ -103,9 +103,9 @@ TEST_F(ConfigFormTest, VeryLongValuesShowCutAndStayWhole) {
     EXPECT_LT(company->text().size(), 10000);
     form->findChild<QPushButton*>("cmdOK")->click();
     EXPECT_TRUE(shownForms().isEmpty());
-    for (const QString* value : {&window.state().settings.name, &window.state().settings.company,
-                                 &window.state().settings.email,
-                                 &window.state().settings.browserPath})
+    for (const QString* value :
+         {&window.state().settings.name, &window.state().settings.company,
+          &window.state().settings.email, &window.state().settings.browserPath})
         EXPECT_TRUE(*value == huge) << "a value was changed by showing it";
 
     form = openForm();

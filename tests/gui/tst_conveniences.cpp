@@ -18,8 +18,8 @@
 #include <QTextDocument>
 #include <QToolTip>
 
-#include "core/commandids.h"
 #include "app/toolbar.h"
+#include "core/commandids.h"
 #include "windowfixture.h"
 
 namespace pageloom {

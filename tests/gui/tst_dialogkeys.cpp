@@ -51,8 +51,10 @@ void typeAtFocus(const QString& text) {
     ASSERT_NE(w, nullptr) << "nothing has the focus";
     for (QChar c : text) {
         // A character with no key of its own comes as the key's text alone.
-        if (c.unicode() < 0x80) QTest::keyClick(w, char(c.unicode()));
-        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
 QString focusName() {
@@ -81,12 +83,14 @@ QStringList announced(QWidget* w) {
 }
 
 class DialogKeys : public WindowFixture {
-protected:
+  protected:
     // Clicks the toolbar image, or triggers the menu item, of that name.
     void open(const char* command) {
         const QString name = QString::fromLatin1(command);
-        if (window.findChild<QToolButton*>(name)) click(name);
-        else trigger(name);
+        if (window.findChild<QToolButton*>(name))
+            click(name);
+        else
+            trigger(name);
     }
     // Opens a dialog from the hub form: the act runs at the sub-dialog, then both close.
     static std::function<void(QWidget*)> viaHub(const char* button, const QString& form,
@@ -183,8 +187,8 @@ TEST_F(DialogKeys, TabEntersAnOptionGroupAtTheChosenOption) {
             auto* chosen = child<QRadioButton>(f, option);
             ASSERT_NE(chosen, nullptr);
             chosen->click();
-            QList<QAbstractButton*> group = chosen->group() ? chosen->group()->buttons()
-                                                            : QList<QAbstractButton*>{};
+            QList<QAbstractButton*> group =
+                chosen->group() ? chosen->group()->buttons() : QList<QAbstractButton*>{};
             if (group.isEmpty())
                 for (QRadioButton* b : chosen->parentWidget()->findChildren<QRadioButton*>())
                     group << b;
@@ -282,8 +286,10 @@ TEST_F(DialogKeys, TagCatalogueArrowsMoveAndEnterSpaceOrAClickPicks) {
     const auto clickRow = [](int row, bool twice) {
         return [row, twice](QListWidget* list) {
             const QPoint at = list->visualItemRect(list->item(row)).center();
-            if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-            else QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            if (twice)
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            else
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         };
     };
     const QList<Case> cases = {

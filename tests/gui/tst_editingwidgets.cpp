@@ -9,17 +9,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/mainwindow.h"
-#include "windowfixture.h"
 #include "dialogs/bodydialog.h"
 #include "dialogs/specialchardialog.h"
 #include "editing/tagcommands.h"
@@ -27,21 +26,22 @@
 #include "state/commonoperations.h"
 #include "ui/bodyform.h"
 #include "ui/specialcharform.h"
+#include "windowfixture.h"
 
 namespace pageloom {
 namespace {
 
 class EditingWidgets : public WindowFixture {
-protected:
+  protected:
 };
 
 // The region a widget paints, added up over its paint events.
 class PaintedRegion : public QObject {
-public:
+  public:
     explicit PaintedRegion(QWidget* watched) { watched->installEventFilter(this); }
     QRegion region;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
         return false;
@@ -72,7 +72,7 @@ TEST_F(EditingWidgets, ATypedKeyRepaintsOnlyItsLine) {
         SCOPED_TRACE(name);
         PaintedRegion painted(area.viewport());
         PaintedRegion title(frame);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),  Qt::NoModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::NoModifier);
         QApplication::processEvents();
         EXPECT_FALSE(painted.region.isEmpty());
         EXPECT_LE(painted.region.boundingRect().height(), lineHeight);
@@ -224,9 +224,8 @@ TEST_F(EditingWidgets, FormatBoxesReachTheirCommands) {
 
 TEST_F(EditingWidgets, PaletteInsertsHidesAndIsKept) {
     ScintillaTextArea& area = openDocument("a word b", 2, 4);
-    atModal("frmSpecialChar", [](QWidget* palette) {
-        palette->findChild<QPushButton*>("Command73")->click();
-    });
+    atModal("frmSpecialChar",
+            [](QWidget* palette) { palette->findChild<QPushButton*>("Command73")->click(); });
     click("imgCharacter");
     EXPECT_EQ(area.text(), "a &#233 b");
     const SpecialCharDialog* kept = window.state().dialogs.specialChar.get();
@@ -258,8 +257,8 @@ TEST_F(EditingWidgets, PaletteFormHoldsEveryPlaceInItsFrame) {
         ASSERT_NE(w, nullptr);
         auto* frame = qobject_cast<QGroupBox*>(w->parentWidget());
         ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->title(), p.frame == CharPlace::Symbol ? "Special Symbol"
-                                                                : "Special Character");
+        EXPECT_EQ(frame->title(),
+                  p.frame == CharPlace::Symbol ? "Special Symbol" : "Special Character");
         auto* grid = static_cast<QGridLayout*>(frame->layout());
         int row, column, rows, columns;
         grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
@@ -292,18 +291,19 @@ TEST_F(EditingWidgets, BodyFormBindsItsControls) {
     EXPECT_EQ(logic.target(), BodyDialog::Link);
     EXPECT_TRUE(link->styleSheet().contains("solid black"));
     EXPECT_TRUE(form.findChild<QLabel*>("lblBackGround")->styleSheet().contains("transparent"));
-    QTest::mouseClick(form.findChild<QWidget*>("pctBackgroundColor"), Qt::LeftButton,
-                      {}, QPoint(2, 2));
+    QTest::mouseClick(form.findChild<QWidget*>("pctBackgroundColor"), Qt::LeftButton, {},
+                      QPoint(2, 2));
     EXPECT_EQ(logic.target(), BodyDialog::Background);
 
-    for (const char* box : {"txtTextColor", "txtLinkColor", "txtAlinkColor", "txtVlinkColor",
-                            "txtBackColor"})
+    for (const char* box :
+         {"txtTextColor", "txtLinkColor", "txtAlinkColor", "txtVlinkColor", "txtBackColor"})
         QTest::keyClicks(form.findChild<QLineEdit*>(box), QString(box).mid(3, 2));
     QTest::keyClick(form.findChild<QLineEdit*>("txtTextColor"), Qt::Key_Return);
     EXPECT_TRUE(logic.isDone());
     EXPECT_TRUE(logic.accepted());
-    EXPECT_EQ(logic.attributes(), " BACKGROUND=\"back.gif\" BGCOLOR=#Ba TEXT=#Te LINK=#Li "
-                                  "ALINK=#Al VLINK=#Vl");
+    EXPECT_EQ(logic.attributes(),
+              " BACKGROUND=\"back.gif\" BGCOLOR=#Ba TEXT=#Te LINK=#Li "
+              "ALINK=#Al VLINK=#Vl");
     EXPECT_EQ(area.text(), "x SEL y");  // the opener inserts, not the form
 }
 
@@ -317,9 +317,8 @@ TEST_F(EditingWidgets, NewDialogBodyButtonGivesTheNewPageItsColours) {
     atModal("frmNewFormDialog", [](QWidget* newForm) {
         atModal("frmBody", [newForm](QWidget* body) {
             QTest::keyClicks(body->findChild<QLineEdit*>("txtTextColor"), "000000");
-            atModal("frmNewFormDialog", [](QWidget* again) {
-                again->findChild<QPushButton*>("cmdOK")->click();
-            });
+            atModal("frmNewFormDialog",
+                    [](QWidget* again) { again->findChild<QPushButton*>("cmdOK")->click(); });
             body->findChild<QPushButton*>("cmdOK")->click();
         });
         newForm->findChild<QPushButton*>("cmdBody")->click();

@@ -45,7 +45,7 @@ TEST(EditorInstance, OneValidBusNamePerDisplay) {
 }
 
 class HandedFiles : public WindowFixture {
-protected:
+  protected:
     QString page(const QString& name) {
         const QString path = dir.filePath(name);
         QFile file(path);

@@ -21,19 +21,19 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
-#include "windowfixture.h"
 #include "dialogs/imagesdialog.h"
 #include "dialogs/linksdialog.h"
 #include "files/historyfile.h"
 #include "qt/qthost.h"
 #include "state/commonoperations.h"
 #include "ui/twips.h"
+#include "windowfixture.h"
 
 namespace pageloom {
 namespace {
 
 class ElementWidgets : public WindowFixture {
-protected:
+  protected:
     void TearDown() override { EXPECT_EQ(HistoryAppender::openCount(), 0); }
 
     QString history(const QString& name) const { return QDir(dir.path()).filePath(name); }
@@ -161,8 +161,9 @@ TEST_F(ElementWidgets, ImageInsideALinkFromTheLinksButton) {
         enter(f, "txtWidth");
     });
     click("imgImage");
-    EXPECT_EQ(area.text(),
-              R"(x <A HREF="index.html"><IMG SRC= "pic.gif" ALIGN="Left" WIDTH="50%" ISMAP>Home</A> y)");
+    EXPECT_EQ(
+        area.text(),
+        R"(x <A HREF="index.html"><IMG SRC= "pic.gif" ALIGN="Left" WIDTH="50%" ISMAP>Home</A> y)");
     EXPECT_EQ(bytes(kImageHistoryFileName), "pic.gif\r\nold.gif\r\n");
     EXPECT_EQ(bytes(kUrlHistoryFileName), "index.html\r\n");
 }
@@ -211,7 +212,8 @@ TEST_F(ElementWidgets, OrderedListWithNextAndEnter) {
         enter(f, "cboListItem");
     });
     click("imgListing");
-    EXPECT_EQ(area.text(), "<OL TYPE=\"A\">\r\n   <LI><A HREF=\"u.html\">one</A>\r\n   <LI>two\r\n\r\n</OL>");
+    EXPECT_EQ(area.text(),
+              "<OL TYPE=\"A\">\r\n   <LI><A HREF=\"u.html\">one</A>\r\n   <LI>two\r\n\r\n</OL>");
     EXPECT_EQ(area.selStart(), area.text().size() - 7);
 }
 

@@ -24,10 +24,10 @@ namespace pageloom {
 namespace {
 
 const QStringList kAll = {"C.HTML", "a.html", "b.htm", "d.txt", "e.pub", "f.html.bak",
-                          "g.exe", "noext", "run", "sub", "x.y"};
+                          "g.exe",  "noext",  "run",   "sub",   "x.y"};
 
 class FileDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const QString& name : kAll) {
             if (name == "sub") {
@@ -85,10 +85,7 @@ TEST_F(FileDialogTest, EachEntryListsThePatternItNames) {
         {"Open",
          openFileRequest(),
          FileDialogMode::Open,
-         {kAll,
-          {"C.HTML", "a.html", "b.htm", "sub"},
-          {"d.txt", "sub"},
-          {"d.txt", "sub"}}},
+         {kAll, {"C.HTML", "a.html", "b.htm", "sub"}, {"d.txt", "sub"}, {"d.txt", "sub"}}},
         {"SaveAs",
          saveFileRequest({}),
          FileDialogMode::Save,
@@ -144,8 +141,8 @@ TEST_F(FileDialogTest, QuotedNameIsTakenLiterally) {
     for (FileDialogMode mode : {FileDialogMode::Save, FileDialogMode::Open}) {
         SCOPED_TRACE(mode == FileDialogMode::Save ? "Save As" : "Open");
         LiteralFileDialog dialog(nullptr);
-        setupFileDialog(dialog, mode == FileDialogMode::Save ? saveFileRequest({}) : openFileRequest(),
-                        mode);
+        setupFileDialog(
+            dialog, mode == FileDialogMode::Save ? saveFileRequest({}) : openFileRequest(), mode);
         dialog.setDirectory(dir.path());
         dialog.show();
         auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
@@ -197,9 +194,14 @@ TEST(FilePattern, MatchesLikeTheSystemsOwnDialog) {
         const char* patterns;
         bool matches;
     } cases[] = {
-        {"noext", "*.*", true},       {"a.b.c", "*.*", true},        {"a.html", "*.html; *.htm", true},
-        {"A.HTM", "*.html; *.htm", true}, {"a.html,", "*.html; *.htm", false},
-        {"a.htmlx", "*.html; *.htm", false}, {"x.txt.bak", "*.txt", false}, {"y.pub", "*.txt", false},
+        {"noext", "*.*", true},
+        {"a.b.c", "*.*", true},
+        {"a.html", "*.html; *.htm", true},
+        {"A.HTM", "*.html; *.htm", true},
+        {"a.html,", "*.html; *.htm", false},
+        {"a.htmlx", "*.html; *.htm", false},
+        {"x.txt.bak", "*.txt", false},
+        {"y.pub", "*.txt", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(matchesFilePattern(c.file, c.patterns), c.matches) << c.file << " " << c.patterns;

@@ -23,7 +23,7 @@ namespace pageloom {
 namespace {
 
 class FindWidgets : public WindowFixture {
-protected:
+  protected:
     void SetUp() override {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -53,7 +53,6 @@ protected:
             [&] { return QApplication::focusWidget() == in<QLineEdit>("txtFind"); }));
         QTest::keyClicks(QApplication::focusWidget(), what);
     }
-
 };
 
 // Ctrl+Shift+F beside Ctrl+F (Forms), F3 beside Ctrl+F3 (Heading 3): each key pressed in
@@ -69,10 +68,8 @@ TEST_F(FindWidgets, ShortcutsReachTheirOwnCommandsFromTheText) {
         spies << std::make_shared<QSignalSpy>(a, &QAction::triggered);
     }
     const QList<std::pair<QKeyCombination, QString>> keys = {
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_F, "mnuFind"},
-        {Qt::CTRL | Qt::Key_F, "mnuForms"},
-        {QKeyCombination(Qt::Key_F3), "mnuFindNext"},
-        {Qt::CTRL | Qt::Key_F3, "mnuH3"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_F, "mnuFind"}, {Qt::CTRL | Qt::Key_F, "mnuForms"},
+        {QKeyCombination(Qt::Key_F3), "mnuFindNext"},  {Qt::CTRL | Qt::Key_F3, "mnuH3"},
         {Qt::CTRL | Qt::Key_H, "mnuReplace"},
     };
     for (const auto& [key, expected] : keys) {
@@ -211,8 +208,8 @@ TEST_F(FindWidgets, ALongPastedQueryIsKeptWhole) {
     QTest::keyClick(&area, Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return findForm() && findForm()->isVisible(); }));
     ASSERT_TRUE(QTest::qWaitForWindowActive(findForm()));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QApplication::focusWidget() == in<QLineEdit>("txtFind"); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == in<QLineEdit>("txtFind"); }));
     QGuiApplication::clipboard()->setText(run);
     ASSERT_EQ(QGuiApplication::clipboard()->text().size(), run.size());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);

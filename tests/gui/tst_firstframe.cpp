@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWindow>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "app/firstframe.h"

@@ -18,16 +18,16 @@
 #include <memory>
 
 #include "app/mainwindow.h"
-#include "windowfixture.h"
+#include "dialogs/htmlformhubdialog.h"
 #include "dialogs/htmlforminputdialog.h"
 #include "dialogs/htmlformoptiondialog.h"
 #include "dialogs/htmlformselectdialog.h"
 #include "dialogs/htmlformtagdialog.h"
 #include "dialogs/htmlformtextareadialog.h"
-#include "dialogs/htmlformhubdialog.h"
+#include "qt/formtable.h"
 #include "qt/qthost.h"
 #include "state/commonoperations.h"
-#include "qt/formtable.h"
+#include "windowfixture.h"
 
 namespace pageloom {
 namespace {
@@ -57,8 +57,7 @@ void enter(QWidget* form, const char* name) {
 }
 
 class FormBuilderWidgets : public WindowFixture {
-protected:
-
+  protected:
     // Plays the steps one after another, each once its window is the modal one. The next
     // step is armed before a step acts, since the act may open a nested modal loop.
     static void play(QList<Step> steps, int tries = 300) {
@@ -97,30 +96,67 @@ TEST_F(FormBuilderWidgets, EachFormShowsItsTitleControlsAndCaptions) {
         QList<std::pair<const char*, const char*>> controls;  // objectName, caption
     };
     const QList<Case> cases = {
-        {std::make_shared<HtmlFormHubDialog>(host, none), "Forms",
-         {{"cmdAttribute", "Forms"}, {"cmdInput", "Input"}, {"cmdTextArea", "Text Area"},
-          {"cmdSelect", "Select"}, {"cmdCaption", "Option Item"}, {"cmdOK", "OK"},
+        {std::make_shared<HtmlFormHubDialog>(host, none),
+         "Forms",
+         {{"cmdAttribute", "Forms"},
+          {"cmdInput", "Input"},
+          {"cmdTextArea", "Text Area"},
+          {"cmdSelect", "Select"},
+          {"cmdCaption", "Option Item"},
+          {"cmdOK", "OK"},
           {"cmdCancel", "Cancel"}}},
-        {std::make_shared<HtmlFormTagDialog>(host, none), "Attribute of Forms",
-         {{"txtAction", "Action ="}, {"optGet", "Get"}, {"optPost", "Post"},
-          {"cboEnctype", "Enctype "}, {"cmdOK", "OK"}, {"cmdCancel", "Cancel"}}},
-        {std::make_shared<HtmlFormInputDialog>(host, none), "Input of Forms",
-         {{"txtCaption", "(no label)"}, {"optCaptionLeft", "Left"}, {"optCaptionRight", "Right"},
-          {"optText", "Text"}, {"optCheckBox", "CheckBox"}, {"optRadio", "Radio"},
-          {"optSubmit", "Submit"}, {"optReset", "Reset"}, {"optImage", "Image"},
-          {"optHidden", "Hidden"}, {"optPassword", "Password"}, {"optFile", "File"},
-          {"txtName", "Name ="}, {"txtSize", "Size ="}, {"txtValue", "Value ="},
-          {"txtMaxLenght", "MaxLenght="}, {"txtSrc", "SRC ="}, {"cboAlign", "Align ="},
-          {"cmdOK", "OK"}, {"cmdNext", "Next"}, {"cmdCancel", "Cancel"}}},
-        {std::make_shared<HtmlFormSelectDialog>(host, none), "Select of Forms",
-         {{"txtName", "Name ="}, {"txtSize", "Size ="}, {"chkMultiple", "Multiple"},
-          {"cmdOK", "OK"}, {"cmdCancel", "Cancel"}}},
-        {std::make_shared<HtmlFormOptionDialog>(host, none), "Option For Select",
-         {{"txtOption", "Select Item:"}, {"txtValue", "Value :"}, {"cmdOK", "OK"},
-          {"cmdNext", "Next"}, {"cmdCancel", "Cancel"}}},
-        {std::make_shared<HtmlFormTextAreaDialog>(host, none), "TextArea of Forms",
-         {{"txtName", "Name ="}, {"txtRow", "Row ="}, {"txtColumn", "Column ="},
-          {"cmdOK", "OK"}, {"cmdCancel", "Cancel"}}},
+        {std::make_shared<HtmlFormTagDialog>(host, none),
+         "Attribute of Forms",
+         {{"txtAction", "Action ="},
+          {"optGet", "Get"},
+          {"optPost", "Post"},
+          {"cboEnctype", "Enctype "},
+          {"cmdOK", "OK"},
+          {"cmdCancel", "Cancel"}}},
+        {std::make_shared<HtmlFormInputDialog>(host, none),
+         "Input of Forms",
+         {{"txtCaption", "(no label)"},
+          {"optCaptionLeft", "Left"},
+          {"optCaptionRight", "Right"},
+          {"optText", "Text"},
+          {"optCheckBox", "CheckBox"},
+          {"optRadio", "Radio"},
+          {"optSubmit", "Submit"},
+          {"optReset", "Reset"},
+          {"optImage", "Image"},
+          {"optHidden", "Hidden"},
+          {"optPassword", "Password"},
+          {"optFile", "File"},
+          {"txtName", "Name ="},
+          {"txtSize", "Size ="},
+          {"txtValue", "Value ="},
+          {"txtMaxLenght", "MaxLenght="},
+          {"txtSrc", "SRC ="},
+          {"cboAlign", "Align ="},
+          {"cmdOK", "OK"},
+          {"cmdNext", "Next"},
+          {"cmdCancel", "Cancel"}}},
+        {std::make_shared<HtmlFormSelectDialog>(host, none),
+         "Select of Forms",
+         {{"txtName", "Name ="},
+          {"txtSize", "Size ="},
+          {"chkMultiple", "Multiple"},
+          {"cmdOK", "OK"},
+          {"cmdCancel", "Cancel"}}},
+        {std::make_shared<HtmlFormOptionDialog>(host, none),
+         "Option For Select",
+         {{"txtOption", "Select Item:"},
+          {"txtValue", "Value :"},
+          {"cmdOK", "OK"},
+          {"cmdNext", "Next"},
+          {"cmdCancel", "Cancel"}}},
+        {std::make_shared<HtmlFormTextAreaDialog>(host, none),
+         "TextArea of Forms",
+         {{"txtName", "Name ="},
+          {"txtRow", "Row ="},
+          {"txtColumn", "Column ="},
+          {"cmdOK", "OK"},
+          {"cmdCancel", "Cancel"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(qPrintable(c.logic->formName()));
@@ -153,8 +189,8 @@ TEST_F(FormBuilderWidgets, InputFormFollowsTheTypeChosen) {
     const struct {
         InputBox box;
         const char* name;
-    } boxes[] = {{NameBox, "txtName"},   {ValueBox, "txtValue"}, {SizeBox, "txtSize"},
-                 {MaxLengthBox, "txtMaxLenght"}, {SrcBox, "txtSrc"}, {AlignBox, "cboAlign"}};
+    } boxes[] = {{NameBox, "txtName"},           {ValueBox, "txtValue"}, {SizeBox, "txtSize"},
+                 {MaxLengthBox, "txtMaxLenght"}, {SrcBox, "txtSrc"},     {AlignBox, "cboAlign"}};
     // A click on the type already chosen is no new choice: what was typed stays.
     type(form.get(), "txtName", "kept");
     clickIn(form.get(), "optText");
@@ -163,7 +199,8 @@ TEST_F(FormBuilderWidgets, InputFormFollowsTheTypeChosen) {
     for (const InputType& t : inputTypes()) {
         SCOPED_TRACE(t.option);
         for (const auto& b : boxes)
-            if (auto* box = qobject_cast<QLineEdit*>(child(form.get(), b.name)); box && box->isEnabled())
+            if (auto* box = qobject_cast<QLineEdit*>(child(form.get(), b.name));
+                box && box->isEnabled())
                 QTest::keyClicks(box, "x");
         clickIn(form.get(), t.option);
         EXPECT_EQ(logic.typeWord(), t.word);
@@ -193,7 +230,8 @@ TEST_F(FormBuilderWidgets, InputFormFollowsTheTypeChosen) {
     type(form.get(), "txtSrc", "p.gif");
     QTest::keyClick(align->lineEdit(), Qt::Key_Return);
     ASSERT_EQ(inserted.size(), 1);
-    EXPECT_EQ(inserted[0].text, "<INPUT TYPE=\"Image\" Name=\"pic\" SRC=\"p.gif\" ALIGN=\"Up\"><BR>" + CRLF);
+    EXPECT_EQ(inserted[0].text,
+              "<INPUT TYPE=\"Image\" Name=\"pic\" SRC=\"p.gif\" ALIGN=\"Up\"><BR>" + CRLF);
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -238,8 +276,10 @@ TEST_F(FormBuilderWidgets, FormTagAndInputFieldsGoIntoTheDocument) {
         {"frmForms", [](QWidget* hub) { clickIn(hub, "cmdOK"); }},
     });
     window.findChild<QAction*>("mnuForms")->trigger();
-    const QString form = "<FORM METHOD=GET ACTION=\"/cgi-bin/guest\" "
-                         "ENCTYPE=application/x-www-form-urlencoded>" + CRLF;
+    const QString form =
+        "<FORM METHOD=GET ACTION=\"/cgi-bin/guest\" "
+        "ENCTYPE=application/x-www-form-urlencoded>" +
+        CRLF;
     const QString fields = "Your name:<INPUT TYPE=\"text\" Name=\"user\" SIZE=30><BR>" + CRLF +
                            "<INPUT TYPE=\"SUBMIT\" Name=\"go\" VALUE=\"Send\"><BR>" + CRLF +
                            "<INPUT TYPE=\"RESET\"><BR>" + CRLF;
@@ -285,8 +325,8 @@ TEST_F(FormBuilderWidgets, SelectOptionsAndTextAreaGoIntoTheDocumentFromTheToolb
     forms->click();
     const QString inside = "<OPTION VALUE=\"r\">Red" + CRLF + "   <OPTION>Green" + CRLF +
                            "<TEXTAREA  Name=\"comments\" ROWS=4 COLS=40></TEXTAREA><BR>" + CRLF;
-    EXPECT_EQ(area.text(), "<SELECT  Name=\"colour\" SIZE=3 MULTIPLE>" + CRLF + inside + CRLF +
-                               "</SELECT>");
+    EXPECT_EQ(area.text(),
+              "<SELECT  Name=\"colour\" SIZE=3 MULTIPLE>" + CRLF + inside + CRLF + "</SELECT>");
     EXPECT_EQ(saveStatus(), "Unsaved");
 }
 

@@ -14,7 +14,7 @@ namespace pageloom {
 namespace {
 
 class HostBoxes : public WindowFixture {
-protected:
+  protected:
     HostBoxes() {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -75,7 +75,8 @@ TEST_F(HostBoxes, PrintDialogOpensWithItsFirstFieldFocused) {
     bool inside = false;
     atModal<QPrintDialog>({}, [&](QPrintDialog* dialog) {
         // The focus is placed once the dialog is active.
-        QTest::qWaitFor([&] { return qobject_cast<QComboBox*>(QApplication::focusWidget()); }, 2000);
+        QTest::qWaitFor([&] { return qobject_cast<QComboBox*>(QApplication::focusWidget()); },
+                        2000);
         focused = QApplication::focusWidget();
         // The printer's name, not the Print button.
         inside = focused && dialog->isAncestorOf(focused) && focused->isVisible() &&

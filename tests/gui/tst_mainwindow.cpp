@@ -1,8 +1,6 @@
 // The real main window: start-up state, menus, toolbar, status strip, hints, Window menu.
 #include <gtest/gtest.h>
 
-#include "qtprinters.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -17,6 +15,7 @@
 #include "app/mainwindow.h"
 #include "app/toolbar.h"
 #include "qt/qthost.h"
+#include "qtprinters.h"
 #include "state/commonoperations.h"
 #include "windowfixture.h"
 
@@ -24,44 +23,49 @@ namespace pageloom {
 namespace {
 
 class MainWindowTest : public WindowFixture {
-protected:
+  protected:
     QAction* action(const char* name) { return window.findChild<QAction*>(name); }
     QLabel* label(const char* name) { return window.findChild<QLabel*>(name); }
-
 };
 
 // Captions with their ampersands and shortcuts, in menu order; "-" is a separator.
 TEST_F(MainWindowTest, MenusHoldEveryItemInOrder) {
     const QList<std::pair<const char*, QStringList>> menus = {
-        {"mnuFile", {"&New\tCtrl+N", "&Open\tCtrl+O", "&Close\tCtrl+W", "-", "&Save\tCtrl+S",
-                     "Save &As...\tCtrl+A", "-", "Page Set&up...", "&Print...\tCtrl+P",
-                     "Print Pre&view...", "-",
-                     "E&xit"}},
-        {"mnuEdit", {"&Undo\tCtrl+Z", "Select &All", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
-                     "&Delete\tCtrl+D", "-",
-                     "&Find...\tCtrl+Shift+F", "Find &Next\tF3", "&Replace...\tCtrl+H"}},
-        {"mnuInsert", {"&Comments", "Ti&tles", "&Heading", "-", "&List\tCtrl+L",
-                       "&Forms\tCtrl+F", "&Table\tCtrl+T", "Lin&k\tCtrl+K", "&Image\tCtrl+I", "-",
-                       "&All Tags", "&Special Character"}},
-        {"mnuHeader", {"H1\tCtrl+F1", "H2\tCtrl+F2", "H3\tCtrl+F3", "H4\tCtrl+F4", "H5\tCtrl+F5",
-                       "H6\tCtrl+F6"}},
-        {"mnuFormat", {"&Body Color", "&Horizon Line", "Line &Break", "&Center", "&Under LIne",
-                       "Character &Format", "Font &Size", "&Other Element"}},
-        {"mnuCharFormat", {"&Bold", "&Italic", "&Emphasis", "&Stronger Emphasis", "&Courier",
-                           "&Sample Text", "&Definition of a term", "Cit&ation",
-                           "&Typewriter font"}},
-        {"mnuFontSize", {"Size &1", "Size &2", "Size &3", "Size &4", "Size &5", "Size &6",
-                         "Size &7"}},
+        {"mnuFile",
+         {"&New\tCtrl+N", "&Open\tCtrl+O", "&Close\tCtrl+W", "-", "&Save\tCtrl+S",
+          "Save &As...\tCtrl+A", "-", "Page Set&up...", "&Print...\tCtrl+P", "Print Pre&view...",
+          "-", "E&xit"}},
+        {"mnuEdit",
+         {"&Undo\tCtrl+Z", "Select &All", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+          "-", "&Delete\tCtrl+D", "-", "&Find...\tCtrl+Shift+F", "Find &Next\tF3",
+          "&Replace...\tCtrl+H"}},
+        {"mnuInsert",
+         {"&Comments", "Ti&tles", "&Heading", "-", "&List\tCtrl+L", "&Forms\tCtrl+F",
+          "&Table\tCtrl+T", "Lin&k\tCtrl+K", "&Image\tCtrl+I", "-", "&All Tags",
+          "&Special Character"}},
+        {"mnuHeader",
+         {"H1\tCtrl+F1", "H2\tCtrl+F2", "H3\tCtrl+F3", "H4\tCtrl+F4", "H5\tCtrl+F5",
+          "H6\tCtrl+F6"}},
+        {"mnuFormat",
+         {"&Body Color", "&Horizon Line", "Line &Break", "&Center", "&Under LIne",
+          "Character &Format", "Font &Size", "&Other Element"}},
+        {"mnuCharFormat",
+         {"&Bold", "&Italic", "&Emphasis", "&Stronger Emphasis", "&Courier", "&Sample Text",
+          "&Definition of a term", "Cit&ation", "&Typewriter font"}},
+        {"mnuFontSize",
+         {"Size &1", "Size &2", "Size &3", "Size &4", "Size &5", "Size &6", "Size &7"}},
         {"mnuOtherElement", {"&Address", "Block &Quote", "&Blink", "&Wrap", "&Not Wrap"}},
-        {"mnuSpecial", {"&Publish Document", "&Browse Home page", "-", "&Configuration", "-",
-                        "Check &Markup\tF7", "Pre&view Page\tF12"}},
-        {"mnuWindow", {"&Cascade\tShift+F5", "&Tile\tShift+F4", "&Arrange Icons", "-", "Close &All"}},
+        {"mnuSpecial",
+         {"&Publish Document", "&Browse Home page", "-", "&Configuration", "-", "Check &Markup\tF7",
+          "Pre&view Page\tF12"}},
+        {"mnuWindow",
+         {"&Cascade\tShift+F5", "&Tile\tShift+F4", "&Arrange Icons", "-", "Close &All"}},
         {"mnuHelp", {"&Contents", "-", "&About Pageloom"}},
     };
     QStringList bar;
     for (QAction* a : window.menuBar()->actions()) bar << a->text();
-    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&Insert", "&Format", "&Special", "&Window",
-                                "&Help"}));
+    EXPECT_EQ(
+        bar, QStringList({"&File", "&Edit", "&Insert", "&Format", "&Special", "&Window", "&Help"}));
     for (const auto& [name, items] : menus) {
         SCOPED_TRACE(name);
         QMenu* menu = window.findChild<QMenu*>(name);

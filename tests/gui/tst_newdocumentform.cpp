@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/mainwindow.h"
@@ -22,7 +22,7 @@ namespace pageloom {
 namespace {
 
 class NewDocumentFormTest : public ::testing::Test {
-protected:
+  protected:
     NewDocumentFormTest() : host(dir.path()), logic(host), form(logic, nullptr) {}
     template <typename W>
     W* child(const char* name) {
@@ -87,7 +87,7 @@ TEST(AboutForm, ShowsTheTitleAndClosesOnAClick) {
 
 // The real main window, shown, with one open document holding text.
 class TypingInTheRealWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

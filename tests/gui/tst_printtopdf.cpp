@@ -37,7 +37,8 @@ TEST_F(PrintToPdf, HeaderAndBrokenLinesArePrintedInCourierOnTheRightNumberOfPage
         const QString header = lines.value(0);
         EXPECT_TRUE(header.contains(date)) << qPrintable(header);
         EXPECT_TRUE(header.contains("report.html")) << qPrintable(header);
-        EXPECT_TRUE(header.trimmed().endsWith(QStringLiteral("Page: %1").arg(p + 1))) << qPrintable(header);
+        EXPECT_TRUE(header.trimmed().endsWith(QStringLiteral("Page: %1").arg(p + 1)))
+            << qPrintable(header);
         EXPECT_LT(header.indexOf(date), header.indexOf("report.html"));
     }
     // The long line in pieces of perLine characters, each on a line of its own.

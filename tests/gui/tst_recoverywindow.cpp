@@ -1,6 +1,7 @@
 // The real main window's journal: written a while after a change and not before, kept
 // by a program ended with SIGTERM or SIGKILL and given back byte for byte.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,16 +9,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cstring>
-#include <signal.h>
 
 #include "app/mainwindow.h"
 #include "documents/journal.h"
 #include "documents/savedocument.h"
 #include "files/journalfolder.h"
-#include "qt/qthost.h"
 #include "journaltext.h"
+#include "qt/qthost.h"
 #include "scriptedhost.h"
 #include "state/commonoperations.h"
 #include "state/settingsfile.h"
@@ -59,7 +58,7 @@ TEST(RecoveryWindow, JournalWrittenAfterAChangeAndNotBefore) {
 
 // Runs the program that is killed, with the journal below its own data folder.
 class KilledProgram : public ::testing::Test {
-protected:
+  protected:
     void start(int journalDelayMs) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
@@ -75,7 +74,9 @@ protected:
         ::kill(pid_t(m_child.processId()), signal);
         ASSERT_TRUE(m_child.waitForFinished(10000));
     }
-    QString root() const { return QDir(m_data.path()).filePath(QStringLiteral("Pageloom/Pageloom/journal")); }
+    QString root() const {
+        return QDir(m_data.path()).filePath(QStringLiteral("Pageloom/Pageloom/journal"));
+    }
 
     // The next start: answers Yes and finds the document as it was.
     void expectRecovered() {

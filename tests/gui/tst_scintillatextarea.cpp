@@ -43,7 +43,8 @@ TEST(ScintillaTextArea, AssistiveTechnologiesReadCharacterOffsets) {
 
 TEST(ScintillaTextArea, TextKeepsEveryByte) {
     ScintillaTextArea area;
-    const QString text = QString(QChar(0xFEFF)) + "a" + QChar(0) + "\r\n\rb\n" + QString::fromUtf8("ÿ€");
+    const QString text =
+        QString(QChar(0xFEFF)) + "a" + QChar(0) + "\r\n\rb\n" + QString::fromUtf8("ÿ€");
     area.setText(text);
     EXPECT_EQ(area.text(), text);
     EXPECT_EQ(area.length(), text.size());
@@ -74,7 +75,8 @@ TEST(ScintillaTextArea, KeysGoThroughTheHook) {
         ScintillaTextArea area;
         area.setText("abc");
         QList<TypedKey> seen;
-        QObject::connect(&area, &ScintillaTextArea::keyTyped, [&](const TypedKey& k) { seen << k; });
+        QObject::connect(&area, &ScintillaTextArea::keyTyped,
+                         [&](const TypedKey& k) { seen << k; });
         QKeyEvent press(QEvent::KeyPress, c.key, c.mods, c.keyText);
         QApplication::sendEvent(&area, &press);
         ASSERT_EQ(seen.size(), 1);
@@ -87,12 +89,18 @@ TEST(ScintillaTextArea, KeysGoThroughTheHook) {
 // Scintilla's own editing keys are gone: they would change the text unrecorded.
 TEST(ScintillaTextArea, ScintillaEditingKeysChangeNothing) {
     const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-        {Qt::Key_D, Qt::ControlModifier},        {Qt::Key_L, Qt::ControlModifier},
-        {Qt::Key_T, Qt::ControlModifier},        {Qt::Key_U, Qt::ControlModifier},
-        {Qt::Key_Z, Qt::ControlModifier},        {Qt::Key_Y, Qt::ControlModifier},
-        {Qt::Key_Backspace, Qt::ControlModifier}, {Qt::Key_Delete, Qt::ControlModifier},
-        {Qt::Key_Delete, Qt::ShiftModifier},     {Qt::Key_Insert, Qt::ShiftModifier},
-        {Qt::Key_V, Qt::ControlModifier},        {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_D, Qt::ControlModifier},
+        {Qt::Key_L, Qt::ControlModifier},
+        {Qt::Key_T, Qt::ControlModifier},
+        {Qt::Key_U, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Y, Qt::ControlModifier},
+        {Qt::Key_Backspace, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::ShiftModifier},
+        {Qt::Key_Insert, Qt::ShiftModifier},
+        {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_X, Qt::ControlModifier},
         {Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier},
     };
     ScintillaTextArea area;

@@ -16,18 +16,17 @@
 #include <QToolButton>
 
 #include "app/mainwindow.h"
-#include "windowfixture.h"
 #include "dialogs/ruledialog.h"
 #include "dialogs/tagsdialog.h"
 #include "qt/qthost.h"
 #include "state/commonoperations.h"
+#include "windowfixture.h"
 
 namespace pageloom {
 namespace {
 
 class TableWidgets : public WindowFixture {
   protected:
-
     template <typename W = QPushButton>
     static W* child(QWidget* form, const char* name) {
         W* w = form->findChild<W*>(name);

@@ -57,11 +57,13 @@ QStringList tabWalk(QWidget* form, qsizetype steps) {
 }
 
 class TabOrder : public WindowFixture {
-protected:
+  protected:
     void open(const char* command) {
         const QString name = QString::fromLatin1(command);
-        if (window.findChild<QToolButton*>(name)) click(name);
-        else trigger(name);
+        if (window.findChild<QToolButton*>(name))
+            click(name);
+        else
+            trigger(name);
     }
 };
 
@@ -157,8 +159,10 @@ TEST_F(TabOrder, EveryFormTabsThroughItsControlsInOrder) {
             atForm(c.hub, [&](QWidget* hub) {
                 atForm(c.form, walk);
                 auto* button = hub->findChild<QPushButton*>(QString::fromLatin1(c.button));
-                if (button) button->click();
-                else ADD_FAILURE() << c.button;
+                if (button)
+                    button->click();
+                else
+                    ADD_FAILURE() << c.button;
                 closeIfOpen(hub);
                 done = true;
             });

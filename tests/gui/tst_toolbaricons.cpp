@@ -184,8 +184,8 @@ TEST(ToolbarIcons, RenderedPictureBytesRoundTripAndBadOnesAreRefused) {
     zeroWidth[0] = 0;
     QByteArray huge = bytes;
     huge[3] = 0x7f;
-    const QList<QByteArray> bad = {QByteArray(), bytes.left(7), bytes.chopped(1), bytes + "x",
-                                   zeroWidth, huge};
+    const QList<QByteArray> bad = {QByteArray(), bytes.left(7), bytes.chopped(1),
+                                   bytes + "x",  zeroWidth,     huge};
     for (const QByteArray& b : bad)
         EXPECT_TRUE(decodeRenderedPicture(b.constData(), b.size(), 1.0).isNull()) << b.size();
 }

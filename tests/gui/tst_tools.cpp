@@ -18,17 +18,17 @@
 #include "app/mainwindow.h"
 #include "qt/qthost.h"
 #include "state/commonoperations.h"
-#include "windowfixture.h"
 #include "tools/help.h"
+#include "windowfixture.h"
 
 namespace pageloom {
 
 // Stands in for the desktop's viewer of local files.
 class FileUrlRecorder : public QObject {
     Q_OBJECT
-public:
+  public:
     QList<QUrl> opened;
-public slots:
+  public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
@@ -40,7 +40,7 @@ struct SeenBox {
 };
 
 class ToolsWidgets : public WindowFixture {
-protected:
+  protected:
     // Only an enabled item is triggered, as a user can.
     void trigger(const QString& name) {
         QAction* a = window.findChild<QAction*>(name);
@@ -57,8 +57,10 @@ protected:
                 return;  // the test's own checks say what is missing
             }
             seen << SeenBox{box->windowTitle(), box->text(), box->icon()};
-            if (QAbstractButton* b = box->button(buttons.first())) b->click();
-            else box->reject();
+            if (QAbstractButton* b = box->button(buttons.first()))
+                b->click();
+            else
+                box->reject();
             if (buttons.size() > 1) answerBoxes(buttons.mid(1));
         });
     }
@@ -67,8 +69,8 @@ protected:
 };
 
 TEST_F(ToolsWidgets, PublishShowsTheStrippedCopyInANewUnsavedWindow) {
-    MdiDocumentWindow* source = openWindow(dir.filePath("index.html"),
-                                             "<HTML>\r\n<B>Hello</B> world\r\n</HTML>");
+    MdiDocumentWindow* source =
+        openWindow(dir.filePath("index.html"), "<HTML>\r\n<B>Hello</B> world\r\n</HTML>");
     answerBoxes({QMessageBox::Yes, QMessageBox::Ok});
     trigger("mnuPublish");
 
@@ -76,8 +78,8 @@ TEST_F(ToolsWidgets, PublishShowsTheStrippedCopyInANewUnsavedWindow) {
     EXPECT_EQ(seen[0].title, "Publishing");
     EXPECT_EQ(seen[0].icon, QMessageBox::Question);
     EXPECT_EQ(seen[1].title, "Strip tags");
-    EXPECT_EQ(seen[1].text, "The current HTML file has been striped to: \n\"" +
-                                dir.filePath("index.txt") + "\"");
+    EXPECT_EQ(seen[1].text,
+              "The current HTML file has been striped to: \n\"" + dir.filePath("index.txt") + "\"");
     ASSERT_EQ(window.mdiArea().subWindowList().size(), 2);
     auto* copy = qobject_cast<MdiDocumentWindow*>(window.mdiArea().currentSubWindow());
     ASSERT_NE(copy, nullptr);
@@ -131,8 +133,10 @@ TEST_F(ToolsWidgets, BrowseStartsTheBrowserWithThePathAsItsOneArgument) {
     {
         QFile script(browser);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.toUtf8() + ".tmp'\n"
-                     "mv '" + record.toUtf8() + ".tmp' '" + record.toUtf8() + "'\n");
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.toUtf8() +
+                     ".tmp'\n"
+                     "mv '" +
+                     record.toUtf8() + ".tmp' '" + record.toUtf8() + "'\n");
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     ASSERT_TRUE(QDir(dir.path()).mkpath("my pages $(touch gotcha)"));

@@ -5,21 +5,21 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QStyle>
-#include <QStyleFactory>
-#include <memory>
-#include <functional>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 
-#include "core/commandids.h"
 #include "app/mainwindow.h"
 #include "app/toolbar.h"
+#include "core/commandids.h"
 #include "qt/qthost.h"
 #include "state/commonoperations.h"
 #include "windowfixture.h"
@@ -28,7 +28,7 @@ namespace pageloom {
 namespace {
 
 class WindowDetails : public WindowFixture {
-protected:
+  protected:
     WindowDetails() {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -135,9 +135,11 @@ TEST_F(WindowDetails, OpenFormatListShowsEveryItemWhole) {
     QAbstractItemView* list = format->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
     const QFontMetrics metrics = list->fontMetrics();
-    for (const QString& item : {QStringLiteral("Definition<DFN>"), QStringLiteral("TEXT TO TYPE<KBD>")}) {
+    for (const QString& item :
+         {QStringLiteral("Definition<DFN>"), QStringLiteral("TEXT TO TYPE<KBD>")}) {
         ASSERT_GE(format->findText(item), 0) << item.toStdString();
-        EXPECT_GE(list->viewport()->width(), metrics.horizontalAdvance(item) + 8) << item.toStdString();
+        EXPECT_GE(list->viewport()->width(), metrics.horizontalAdvance(item) + 8)
+            << item.toStdString();
     }
     format->hidePopup();
     format->setStyle(nullptr);
@@ -167,8 +169,8 @@ TEST_F(WindowDetails, ToolbarPicturesCarryASpokenNameAndTheirHint) {
         EXPECT_EQ(button->accessibleDescription(), hintText(i + 1));
     }
     const QList<std::pair<const char*, const char*>> named = {
-        {"imgNew", "New"}, {"imgSave", "Save"}, {"imgCut", "Cut"}, {"imgH1", "H1"},
-        {"imgBold", "Bold"}, {"imgCopy", "Copy selected text to the Clipboard"}};
+        {"imgNew", "New"}, {"imgSave", "Save"}, {"imgCut", "Cut"},
+        {"imgH1", "H1"},   {"imgBold", "Bold"}, {"imgCopy", "Copy selected text to the Clipboard"}};
     for (const auto& [name, spoken] : named)
         EXPECT_EQ(window.findChild<QToolButton*>(name)->accessibleName(), spoken) << name;
 }
@@ -199,8 +201,10 @@ TEST_F(WindowDetails, FocusComesBackAfterACommonDialog) {
         QTimer::singleShot(0, cancel);
         d.open();
         EXPECT_TRUE(shown);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &doc->textArea(); }))
-            << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return QApplication::focusWidget() == &doc->textArea();
+        })) << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName())
+                                            : "none");
     }
 }
 

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "qtprinters.h"
-
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "qtprinters.h"
 #include "scriptedhost.h"
 #include "state/commonoperations.h"
 #include "state/editorstate.h"
@@ -15,7 +14,7 @@
 namespace pageloom {
 
 class EditorFixture : public ::testing::Test {
-protected:
+  protected:
     EditorFixture() : host(dir.path()) {
         previousDirectory = QDir::currentPath();
         QDir::setCurrent(dir.path());

@@ -10,7 +10,7 @@
 namespace pageloom {
 
 class FakeWindow : public DocumentWindow {
-public:
+  public:
     FakeWindow(quint64 id, QString baseDirectory) : m_id(id), m_base(std::move(baseDirectory)) {}
     QString caption() const override { return m_caption; }
     void setCaption(const QString& caption) override { m_caption = caption; }
@@ -20,7 +20,7 @@ public:
     void setEncoding(TextEncoding encoding) override { m_encoding = encoding; }
     quint64 id() const override { return m_id; }
 
-private:
+  private:
     quint64 m_id;
     QString m_base;
     QString m_caption;
@@ -30,7 +30,7 @@ private:
 
 // The most recently activated window is active; closing one activates the one before.
 class FakeWindows : public DocumentWindows {
-public:
+  public:
     FakeWindow* create() override;
     FakeWindow* active() const override;
     void destroy(DocumentWindow* window) override;
@@ -45,7 +45,7 @@ public:
 
     int arrangeCalls = 0;
 
-private:
+  private:
     std::vector<std::unique_ptr<FakeWindow>> m_windows;
     std::vector<FakeWindow*> m_activation;  // last is active
     quint64 m_nextId = 1;

@@ -6,8 +6,8 @@
 
 #include "app/endingsignals.h"
 #include "app/mainwindow.h"
-#include "qt/qthost.h"
 #include "journaltext.h"
+#include "qt/qthost.h"
 #include "state/commonoperations.h"
 
 int main(int argc, char** argv) {

@@ -59,7 +59,8 @@ void MemoryTextArea::setSelStart(qsizetype start) {
 }
 
 void MemoryTextArea::setSelLength(qsizetype length) {
-    m_length = wholeCharacter(m_text, m_start + std::clamp<qsizetype>(length, 0, m_text.size() - m_start)) -
+    m_length = wholeCharacter(m_text,
+                              m_start + std::clamp<qsizetype>(length, 0, m_text.size() - m_start)) -
                m_start;
 }
 

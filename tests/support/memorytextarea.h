@@ -6,7 +6,7 @@
 namespace pageloom {
 
 class MemoryTextArea : public TextArea {
-public:
+  public:
     QString text() const override { return m_text; }
     void setText(const QString& text) override;
     qsizetype selStart() const override { return m_start; }
@@ -20,7 +20,7 @@ public:
     qsizetype topLine() const override { return m_topLine; }
     void setTopLine(qsizetype line) override;
 
-private:
+  private:
     QString m_text;
     qsizetype m_topLine = 0;
     qsizetype m_start = 0;

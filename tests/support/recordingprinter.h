@@ -19,7 +19,7 @@ using PrintedDocument = QList<PrintedText>;
 
 // Fixed pitch: every character is charWidth twips wide. Landscape swaps the two sides.
 class RecordingPrinter : public Printer {
-public:
+  public:
     int scaleWidth() const override { return landscape() ? height : width; }
     int scaleHeight() const override { return landscape() ? width : height; }
     int scaleLeft() const override { return left; }
@@ -47,14 +47,14 @@ public:
     QList<int> copiesAtEnd;            // the copy count each ended document went out with
     int aborted = 0;
 
-protected:
+  protected:
     bool beginDocument() override { return !deviceFails; }
     bool beginDevicePage() override { return !deviceFails; }
     bool drawText(int x, int y, const QString& text) override;
     bool endDocument() override;
     void abortDocument() override;
 
-private:
+  private:
     bool landscape() const { return m_orientation == PaperOrientation::Landscape; }
 
     PaperOrientation m_orientation = PaperOrientation::Portrait;

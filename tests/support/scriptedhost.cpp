@@ -16,8 +16,12 @@ ScriptedHost::~ScriptedHost() = default;
 
 void ScriptedHost::answerMessage(Answer result) { m_steps.push_back(Message{result}); }
 void ScriptedHost::answerInput(const QString& text) { m_steps.push_back(Input{text}); }
-void ScriptedHost::chooseOpenFile(std::optional<QString> path) { m_steps.push_back(OpenFile{path}); }
-void ScriptedHost::chooseSaveFile(std::optional<QString> path) { m_steps.push_back(SaveFile{path}); }
+void ScriptedHost::chooseOpenFile(std::optional<QString> path) {
+    m_steps.push_back(OpenFile{path});
+}
+void ScriptedHost::chooseSaveFile(std::optional<QString> path) {
+    m_steps.push_back(SaveFile{path});
+}
 void ScriptedHost::chooseColour(std::optional<quint32> c) { m_steps.push_back(Colour{c}); }
 void ScriptedHost::choosePrint(std::optional<PrintRequest> r) { m_steps.push_back(Print{r}); }
 void ScriptedHost::runDialog(std::function<void(Dialog&)> s) { m_steps.push_back(DialogScript{s}); }
@@ -34,8 +38,7 @@ T ScriptedHost::take(const char* what) {
     return step;
 }
 
-Answer ScriptedHost::messageBox(const QString& prompt, MessageStyle style,
-                                const QString& title) {
+Answer ScriptedHost::messageBox(const QString& prompt, MessageStyle style, const QString& title) {
     messages.append({prompt, style, title.isEmpty() ? kApplicationTitle : title});
     return take<Message>(qPrintable("message \"" + prompt + "\"")).result;
 }

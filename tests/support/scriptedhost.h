@@ -19,7 +19,7 @@ struct ShownMessage {
 };
 
 class ScriptedHost : public Host {
-public:
+  public:
     explicit ScriptedHost(QString programDirectory = {});
     ~ScriptedHost() override;
 
@@ -93,14 +93,28 @@ public:
     // The executable's folder when it is not the program's directory.
     QString executableFolder;
 
-private:
-    struct Message { Answer result; };
-    struct Input { QString text; };
-    struct OpenFile { std::optional<QString> path; };
-    struct SaveFile { std::optional<QString> path; };
-    struct Colour { std::optional<quint32> colour; };
-    struct Print { std::optional<PrintRequest> request; };
-    struct DialogScript { std::function<void(Dialog&)> script; };
+  private:
+    struct Message {
+        Answer result;
+    };
+    struct Input {
+        QString text;
+    };
+    struct OpenFile {
+        std::optional<QString> path;
+    };
+    struct SaveFile {
+        std::optional<QString> path;
+    };
+    struct Colour {
+        std::optional<quint32> colour;
+    };
+    struct Print {
+        std::optional<PrintRequest> request;
+    };
+    struct DialogScript {
+        std::function<void(Dialog&)> script;
+    };
     struct Preview {};
     using Step =
         std::variant<Message, Input, OpenFile, SaveFile, Colour, Print, DialogScript, Preview>;

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "qtprinters.h"
-
 #include <functional>
 #include <memory>
 
 #include "host/textarea.h"
+#include "qtprinters.h"
 
 namespace pageloom {
 
@@ -25,44 +24,97 @@ struct TextAreaCase {
 inline const QList<TextAreaCase>& textAreaCases() {
     static const QList<TextAreaCase> cases = {
         {"SetTextPutsCaretAtZero", "abc", [](TextArea&) {}, "abc", 0, 0, ""},
-        {"CrLfCountsAsTwo", "a\r\nb", [](TextArea& t) { t.setSelStart(3); t.setSelLength(1); },
+        {"CrLfCountsAsTwo", "a\r\nb",
+         [](TextArea& t) {
+             t.setSelStart(3);
+             t.setSelLength(1);
+         },
          "a\r\nb", 3, 1, "b"},
         {"SetSelStartEmptiesSelection", "abcdef",
-         [](TextArea& t) { t.setSelStart(1); t.setSelLength(3); t.setSelStart(2); },
+         [](TextArea& t) {
+             t.setSelStart(1);
+             t.setSelLength(3);
+             t.setSelStart(2);
+         },
          "abcdef", 2, 0, ""},
         {"StartPastEndGoesToEnd", "abc", [](TextArea& t) { t.setSelStart(99); }, "abc", 3, 0, ""},
-        {"NegativeStartCountsAsZero", "abc", [](TextArea& t) { t.setSelStart(-5); }, "abc", 0, 0, ""},
+        {"NegativeStartCountsAsZero", "abc", [](TextArea& t) { t.setSelStart(-5); }, "abc", 0, 0,
+         ""},
         {"LengthPastEndSelectsToEnd", "abcdef",
-         [](TextArea& t) { t.setSelStart(4); t.setSelLength(50); }, "abcdef", 4, 2, "ef"},
+         [](TextArea& t) {
+             t.setSelStart(4);
+             t.setSelLength(50);
+         },
+         "abcdef", 4, 2, "ef"},
         {"NegativeLengthCountsAsZero", "abc",
-         [](TextArea& t) { t.setSelStart(1); t.setSelLength(-2); }, "abc", 1, 0, ""},
+         [](TextArea& t) {
+             t.setSelStart(1);
+             t.setSelLength(-2);
+         },
+         "abc", 1, 0, ""},
         {"SetSelTextReplacesAndCaretAfter", "hello world",
-         [](TextArea& t) { t.setSelStart(6); t.setSelLength(5); t.setSelText("<B>x</B>"); },
+         [](TextArea& t) {
+             t.setSelStart(6);
+             t.setSelLength(5);
+             t.setSelText("<B>x</B>");
+         },
          "hello <B>x</B>", 14, 0, ""},
         {"SetSelTextInsertsAtCaret", "ab",
-         [](TextArea& t) { t.setSelStart(1); t.setSelText("\r\n"); }, "a\r\nb", 3, 0, ""},
+         [](TextArea& t) {
+             t.setSelStart(1);
+             t.setSelText("\r\n");
+         },
+         "a\r\nb", 3, 0, ""},
         {"PositionsCountUtf16Units", QString::fromUtf8("é€😀x"),
-         [](TextArea& t) { t.setSelStart(2); t.setSelLength(2); },
+         [](TextArea& t) {
+             t.setSelStart(2);
+             t.setSelLength(2);
+         },
          QString::fromUtf8("é€😀x"), 2, 2, QString::fromUtf8("😀")},
         {"NonAsciiReplacedExactly", QString::fromUtf8("ÿ€ab"),
-         [](TextArea& t) { t.setSelStart(1); t.setSelLength(1); t.setSelText(QString::fromUtf8("ß")); },
+         [](TextArea& t) {
+             t.setSelStart(1);
+             t.setSelLength(1);
+             t.setSelText(QString::fromUtf8("ß"));
+         },
          QString::fromUtf8("ÿßab"), 2, 0, ""},
         {"NulAndBomSurvive", (QString(QChar(0xFEFF)) + "a") + QChar(0) + "b",
-         [](TextArea& t) { t.setSelStart(3); t.setSelLength(1); },
+         [](TextArea& t) {
+             t.setSelStart(3);
+             t.setSelLength(1);
+         },
          (QString(QChar(0xFEFF)) + "a") + QChar(0) + "b", 3, 1, "b"},
-        {"MixedLineEndsKept", "a\rb\nc\r\nd", [](TextArea& t) { t.setSelStart(7); t.setSelText("\n"); },
+        {"MixedLineEndsKept", "a\rb\nc\r\nd",
+         [](TextArea& t) {
+             t.setSelStart(7);
+             t.setSelText("\n");
+         },
          "a\rb\nc\r\n\nd", 8, 0, ""},
-        {"EmptyTextEmptySelection", "", [](TextArea& t) { t.setSelStart(1); t.setSelLength(1); },
+        {"EmptyTextEmptySelection", "",
+         [](TextArea& t) {
+             t.setSelStart(1);
+             t.setSelLength(1);
+         },
          "", 0, 0, ""},
         {"ReplaceRangeAsASelectionWould", QString::fromUtf8("a😀bc"),
-         [](TextArea& t) { t.setSelStart(4); t.replaceRange(2, 2, "X"); }, "aXbc", 2, 0, ""},
+         [](TextArea& t) {
+             t.setSelStart(4);
+             t.replaceRange(2, 2, "X");
+         },
+         "aXbc", 2, 0, ""},
         {"ReplaceRangePastTheEnd", "abc", [](TextArea& t) { t.replaceRange(1, 50, "Z\r\n"); },
          "aZ\r\n", 4, 0, ""},
         {"StartInsideAPairMovesToItsStart", QString::fromUtf8("a😀b"),
-         [](TextArea& t) { t.setSelStart(2); t.setSelLength(2); },
+         [](TextArea& t) {
+             t.setSelStart(2);
+             t.setSelLength(2);
+         },
          QString::fromUtf8("a😀b"), 1, 2, QString::fromUtf8("😀")},
         {"EndInsideAPairMovesToItsStart", QString::fromUtf8("ab😀c"),
-         [](TextArea& t) { t.setSelStart(1); t.setSelLength(2); },
+         [](TextArea& t) {
+             t.setSelStart(1);
+             t.setSelLength(2);
+         },
          QString::fromUtf8("ab😀c"), 1, 1, "b"},
     };
     return cases;
@@ -157,9 +209,18 @@ inline const QList<TopLineCase>& topLineCases() {
         {"ShowsTheLineSet", [](TextArea& t) { t.setTopLine(50); }, 50, 50},
         {"NegativeShowsTheFirst", [](TextArea& t) { t.setTopLine(-4); }, 0, 0},
         {"PastTheEndShowsTheLastLines", [](TextArea& t) { t.setTopLine(10000); }, 100, 200},
-        {"SetTextShowsTheFirst", [](TextArea& t) { t.setTopLine(50); t.setText(t.text()); }, 0, 0},
+        {"SetTextShowsTheFirst",
+         [](TextArea& t) {
+             t.setTopLine(50);
+             t.setText(t.text());
+         },
+         0, 0},
         {"CaretMovesKeepTheLineSet",
-         [](TextArea& t) { t.setSelStart(60 * 6); t.setTopLine(40); }, 40, 40},
+         [](TextArea& t) {
+             t.setSelStart(60 * 6);
+             t.setTopLine(40);
+         },
+         40, 40},
     };
     return cases;
 }
@@ -184,10 +245,16 @@ inline const QList<FindAllCase>& findAllCases() {
         {"CaseIgnored", "Ab ab AB", "ab", backWrap, {{0, 2}, {3, 2}, {6, 2}}},
         {"MatchCase", "Ab ab AB", "AB", cased, {{6, 2}}},
         {"WholeWord", "cat concat cat", "cat", word, {{0, 3}, {11, 3}}},
-        {"CaseIgnoredBeyondAscii", QString::fromUtf8("été ÉTÉ Été"), QString::fromUtf8("été"),
-         any, {{0, 3}, {4, 3}, {8, 3}}},
+        {"CaseIgnoredBeyondAscii",
+         QString::fromUtf8("été ÉTÉ Été"),
+         QString::fromUtf8("été"),
+         any,
+         {{0, 3}, {4, 3}, {8, 3}}},
         {"PositionsInUtf16Units", QString::fromUtf8("😀é\r\nx😀x"), "x", any, {{5, 1}, {8, 1}}},
-        {"MatchHoldingAPair", QString::fromUtf8("a😀b😀"), QString::fromUtf8("😀"), any,
+        {"MatchHoldingAPair",
+         QString::fromUtf8("a😀b😀"),
+         QString::fromUtf8("😀"),
+         any,
          {{1, 2}, {4, 2}}},
         {"NoneFound", "abc", "x", any, {}},
         {"EmptyIsNeverFound", "abc", "", any, {}},

@@ -20,7 +20,7 @@
 namespace pageloom {
 
 class WindowFixture : public ::testing::Test {
-protected:
+  protected:
     WindowFixture() : window(dir.path()) {}
 
     // Opens a saved document window with the caption and text, as Open would.
@@ -65,8 +65,8 @@ protected:
             QWidget* modal = QApplication::activeModalWidget();
             W* typed = qobject_cast<W*>(modal);
             auto* box = qobject_cast<QMessageBox*>(modal);
-            if (typed && (name.isEmpty() || modal->objectName() == name ||
-                          (box && box->text() == name)))
+            if (typed &&
+                (name.isEmpty() || modal->objectName() == name || (box && box->text() == name)))
                 return act(typed);
             if (tries > 0) return atModal<W>(name, act, tries - 1);
             ADD_FAILURE() << "no modal " << qPrintable(name);

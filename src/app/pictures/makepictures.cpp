@@ -34,12 +34,12 @@ int main(int argc, char** argv) {
         // From the saved recording, exactly as the program would replay it.
         QPicture saved;
         if (!saved.load(file)) return 1;
-        const QSize size = pageloom::toolbarPictureSize(pageloom::kRenderedAheadDpi,
-                                                        pageloom::kRenderedAheadDpi);
+        const QSize size =
+            pageloom::toolbarPictureSize(pageloom::kRenderedAheadDpi, pageloom::kRenderedAheadDpi);
         for (const int scale : pageloom::kRenderedAheadScales) {
             QFile raw(out.filePath(QStringLiteral("%1@%2.raw").arg(name).arg(scale)));
-            const QByteArray bytes =
-                pageloom::encodeRenderedPicture(pageloom::replayPicture(saved, size * scale, scale));
+            const QByteArray bytes = pageloom::encodeRenderedPicture(
+                pageloom::replayPicture(saved, size * scale, scale));
             if (!raw.open(QIODevice::WriteOnly) || raw.write(bytes) != bytes.size()) return 1;
         }
     }
