@@ -14,16 +14,6 @@
 
 namespace {
 
-// HTML-like lines with an accented letter now and then, cut to exactly `bytes` UTF-8 bytes.
-QString pageOf(qsizetype bytes) {
-    const QByteArray line =
-        "<P>Some text in a <B>paragraph</B> with &amp; entities, caf\xc3\xa9 and more.</P>\r\n";
-    QByteArray page;
-    while (page.size() + line.size() <= bytes) page += line;
-    page += QByteArray(bytes - page.size(), 'x');
-    return QString::fromUtf8(page);
-}
-
 // A document in the shown main window, in folders of its own; each command waits for the
 // paint it causes.
 class LargeDocument {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/mainwindow.h"
+#include "benchwindow.h"
 #include "editing/findcommands.h"
 #include "editing/undo.h"
 #include "qt/qthost.h"
@@ -32,14 +33,6 @@ QString pageWith(qsizetype bytes, qsizetype matches) {
 }
 
 // Folders of its own for the settings and the journal, set before the window reads them.
-struct OwnFolders {
-    OwnFolders() {
-        qputenv("XDG_DATA_HOME", QByteArray(dir.path().toLocal8Bit() + "/data"));
-        qputenv("XDG_CONFIG_HOME", QByteArray(dir.path().toLocal8Bit() + "/config"));
-    }
-    QTemporaryDir dir;
-};
-
 // A document in the shown main window.
 class Document {
   public:

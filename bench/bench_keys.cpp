@@ -14,20 +14,12 @@
 #include <QTest>
 
 #include "app/mainwindow.h"
+#include "benchwindow.h"
 #include "qt/qthost.h"
 #include "sidebyside.h"
 #include "state/commonoperations.h"
 
 namespace {
-
-QString pageOf(qsizetype bytes) {
-    const QByteArray line =
-        "<P>Some text in a <B>paragraph</B> with &amp; entities, caf\xc3\xa9 and more.</P>\r\n";
-    QByteArray page;
-    while (page.size() + line.size() <= bytes) page += line;
-    page += QByteArray(bytes - page.size(), 'x');
-    return QString::fromUtf8(page);
-}
 
 // Adds up the area of every paint of the widget it watches.
 class PaintedArea : public QObject {
@@ -42,14 +34,6 @@ class PaintedArea : public QObject {
                 pixels += qint64(r.width()) * r.height();
         return false;
     }
-};
-
-struct OwnFolders {
-    OwnFolders() {
-        qputenv("XDG_DATA_HOME", QByteArray(dir.path().toLocal8Bit() + "/data"));
-        qputenv("XDG_CONFIG_HOME", QByteArray(dir.path().toLocal8Bit() + "/config"));
-    }
-    QTemporaryDir dir;
 };
 
 void typeAndPaint(QWidget* target, int key, const QString& text) {

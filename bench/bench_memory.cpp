@@ -14,19 +14,12 @@
 #include <vector>
 
 #include "app/mainwindow.h"
+#include "benchwindow.h"
 #include "documents/opendocument.h"
 #include "qt/qthost.h"
 #include "state/commonoperations.h"
 
 namespace {
-
-QString pageOf(qsizetype bytes) {
-    const QByteArray line = "<P>Some text in a <B>paragraph</B> with caf\xc3\xa9 and more.</P>\r\n";
-    QByteArray page;
-    while (page.size() + line.size() <= bytes) page += line;
-    page += QByteArray(bytes - page.size(), 'x');
-    return QString::fromUtf8(page);
-}
 
 // Private_Clean + Private_Dirty of the whole process, in bytes.
 double privateBytes() {
@@ -38,14 +31,6 @@ double privateBytes() {
             total += line.simplified().split(' ').value(1).toDouble() * 1024;
     return total;
 }
-
-struct OwnFolders {
-    OwnFolders() {
-        qputenv("XDG_DATA_HOME", QByteArray(dir.path().toLocal8Bit() + "/data"));
-        qputenv("XDG_CONFIG_HOME", QByteArray(dir.path().toLocal8Bit() + "/config"));
-    }
-    QTemporaryDir dir;
-};
 
 void report(benchmark::State& state, double before, double after, double base) {
     state.counters["process_MB"] = after / 1e6;

@@ -27,12 +27,25 @@ class OwnFolders {
     OwnFolders(const OwnFolders&) = delete;
     OwnFolders& operator=(const OwnFolders&) = delete;
 
+    // A folder for the program's own files (settings, histories), when one is needed.
+    QTemporaryDir dir;
+
   private:
     QByteArray m_data;
     QByteArray m_config;
     QTemporaryDir m_dataDir;
     QTemporaryDir m_configDir;
 };
+
+// HTML-like lines with an accented letter now and then, cut to exactly `bytes` UTF-8 bytes.
+inline QString pageOf(qsizetype bytes) {
+    const QByteArray line =
+        "<P>Some text in a <B>paragraph</B> with &amp; entities, caf\xc3\xa9 and more.</P>\r\n";
+    QByteArray page;
+    while (page.size() + line.size() <= bytes) page += line;
+    page += QByteArray(bytes - page.size(), 'x');
+    return QString::fromUtf8(page);
+}
 
 // Until the window's first frame is on screen: an expose is answered by painting and
 // flushing at once, so the zero timer posted there runs after the flush. (Waiting with

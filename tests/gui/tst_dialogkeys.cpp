@@ -84,14 +84,6 @@ QStringList announced(QWidget* w) {
 
 class DialogKeys : public WindowFixture {
   protected:
-    // Clicks the toolbar image, or triggers the menu item, of that name.
-    void open(const char* command) {
-        const QString name = QString::fromLatin1(command);
-        if (window.findChild<QToolButton*>(name))
-            click(name);
-        else
-            trigger(name);
-    }
     // Opens a dialog from the hub form: the act runs at the sub-dialog, then both close.
     static std::function<void(QWidget*)> viaHub(const char* button, const QString& form,
                                                 std::function<void(QWidget*)> act) {
@@ -139,7 +131,7 @@ TEST_F(DialogKeys, EnterOnAFocusedButtonPressesIt) {
             press(Qt::Key_Return);
             closeIfOpen(f);
         });
-        open(c.opener);
+        activate(QString::fromLatin1(c.opener));
         EXPECT_EQ(presses, 1);
     }
 }
@@ -172,7 +164,7 @@ TEST_F(DialogKeys, EnterInABoxActsAsOkOnce) {
             closed = !f->isVisible();
             closeIfOpen(f);
         });
-        open(c.opener);
+        activate(QString::fromLatin1(c.opener));
         EXPECT_TRUE(closed);
         EXPECT_EQ(runs, 1) << "the dialog's logic ran once for one Return";
         EXPECT_EQ(area.text().count(c.tag), 1) << qPrintable(area.text());
@@ -224,7 +216,7 @@ TEST_F(DialogKeys, TabEntersAnOptionGroupAtTheChosenOption) {
             c.act(f);
             closeIfOpen(f);
         });
-        open(c.opener);
+        activate(QString::fromLatin1(c.opener));
     }
 }
 
@@ -422,7 +414,7 @@ TEST_F(DialogKeys, EachBoxIsAnnouncedByItsOwnLabel) {
                         << box << ": " << qPrintable(announced(w).join(" | "));
             closeIfOpen(f);
         });
-        open(c.opener);
+        activate(QString::fromLatin1(c.opener));
     }
     // The Configuration window is not modal.
     trigger("mnuConfig");

@@ -56,16 +56,7 @@ QStringList tabWalk(QWidget* form, qsizetype steps) {
     return reached;
 }
 
-class TabOrder : public WindowFixture {
-  protected:
-    void open(const char* command) {
-        const QString name = QString::fromLatin1(command);
-        if (window.findChild<QToolButton*>(name))
-            click(name);
-        else
-            trigger(name);
-    }
-};
+using TabOrder = WindowFixture;
 
 TEST_F(TabOrder, EveryFormTabsThroughItsControlsInOrder) {
     struct Case {
@@ -167,7 +158,7 @@ TEST_F(TabOrder, EveryFormTabsThroughItsControlsInOrder) {
                 done = true;
             });
         }
-        open(c.opener);
+        activate(QString::fromLatin1(c.opener));
         ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
         EXPECT_EQ(reached.join(' ').toStdString(),
                   (order + order.mid(0, 1)).join(' ').toStdString());

@@ -54,6 +54,13 @@ class WindowFixture : public ::testing::Test {
         ASSERT_NE(b, nullptr) << qPrintable(name);
         b->click();
     }
+    // Clicks the toolbar button of that name, else triggers the menu item.
+    void activate(const QString& name) {
+        if (window.findChild<QToolButton*>(name))
+            click(name);
+        else
+            trigger(name);
+    }
     // Plays the user at the next modal window once it is up: a form by its objectName, a
     // message box by its text, or any window of the class W when the name is empty. One that
     // never comes within about 20 s (a loaded machine is slow to show one) fails the test,
